@@ -1,0 +1,80 @@
+#include "app/launch_config.h"
+
+#include <string.h>
+
+#include "app/process_values.h"
+#include "app/text.h"
+#include "app/welcome_dlg.h"
+#include "res/resource.h"
+#include "sequence/registry_access.h"
+#include "sequence/registry_places.h"
+#include "steps/media.h"
+
+namespace {
+
+constexpr const char kSection[] = "PLAXINOW";
+constexpr const char kMissingKey[] = "PLAXINOW_INVALID_KEY";
+constexpr const char kDocumentMode[] = "PXI_LAUNCH";
+constexpr const char kWebMode[] = "WEB_LAUNCH";
+constexpr size_t kKeywordLength = 10;
+constexpr size_t kTargetOffset = 11;  // the keyword, then one separator character
+
+bool TakePendingLaunch(const char* pending, const char* keyword, int launchKind) {
+  if (_strnicmp(pending, keyword, kKeywordLength) != 0) return false;
+  g_process.nLaunchKind = launchKind;
+  CopyText(g_process.szLaunchTarget, strlen(pending) > kTargetOffset ? pending + kTargetOffset : "");
+  return true;
+}
+
+DWORD ReadSetting(const char* key, const char* defaultText, char* buffer, DWORD size, const char* file) {
+  return GetPrivateProfileStringA(kSection, key, defaultText, buffer, size, file);
+}
+
+int ShowWelcome(HINSTANCE instance) {
+  g_process.hResourceInstance = instance;
+  const INT_PTR result = DialogBoxParamA(instance, MAKEINTRESOURCEA(IDD_WELCOME), nullptr, WelcomeDlgProc, 0);
+  if (result != IDOK) return -1;
+  WriteRegValue(HKEY_LOCAL_MACHINE, kLauncherKey, kWelcomeChoiceValue, g_process.szWelcomeChoice,
+                static_cast<DWORD>(strlen(g_process.szWelcomeChoice) + 1), REG_SZ);
+  return 1;
+}
+
+}  // namespace
+
+int ReadPendingLaunch() {
+  char pending[260] = {};
+  if (ReadRegText(HKEY_LOCAL_MACHINE, kLauncherKey, kPendingLaunchValue, pending, sizeof(pending)) != ERROR_SUCCESS) {
+    return 0;
+  }
+  if (TakePendingLaunch(pending, kDocumentMode, kLaunchDocument)) return 1;
+  if (TakePendingLaunch(pending, kWebMode, kLaunchWebAddress)) return 1;
+  return 0;
+}
+
+int ReadLaunchConfiguration(HINSTANCE instance) {
+  char file[260];
+  if (!FormatText(file, sizeof(file), "%s%s", g_process.szModuleDir, "PLAXINOW.INI") || !FileExists(file)) return 0;
+
+  char mode[32];
+  if (ReadSetting("MODE", kMissingKey, mode, sizeof(mode), file) == 0) return 0;
+  if (ReadSetting("PARAM", kMissingKey, g_process.szLaunchTarget, sizeof(g_process.szLaunchTarget), file) == 0) {
+    return 0;
+  }
+  if (_stricmp(g_process.szLaunchTarget, kMissingKey) == 0) return 0;
+  if (_stricmp(mode, kMissingKey) == 0) return 0;
+  if (_stricmp(mode, kDocumentMode) == 0 && !FileExists(g_process.szLaunchTarget)) {
+    MessageBoxA(nullptr, "Error opening .pxi file specified in Plaxinow.ini.", "Plaxinow Verify", MB_OK);
+    return 0;
+  }
+
+  ReadSetting("CD_REQUEST_PHRASE", kDefaultCdRequestPhrase, g_process.szCdRequestPhrase,
+              sizeof(g_process.szCdRequestPhrase), file);
+  char skipBrowser[260];
+  ReadSetting("SKIPBROWSER", "", skipBrowser, sizeof(skipBrowser), file);
+  g_process.nSkipBrowser = ParseDecimal(skipBrowser) != 0 ? 1 : 0;
+
+  ReadRegText(HKEY_LOCAL_MACHINE, kLauncherKey, kWelcomeChoiceValue, g_process.szWelcomeChoice,
+              sizeof(g_process.szWelcomeChoice));
+  if (ParseDecimal(g_process.szWelcomeChoice) != 0) return 1;
+  return ShowWelcome(instance);
+}

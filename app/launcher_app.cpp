@@ -1,0 +1,63 @@
+#include "app/launcher_app.h"
+
+#include <string.h>
+
+#include "app/launch_config.h"
+#include "app/process_values.h"
+#include "app/text.h"
+#include "sequence/install_dlg.h"
+#include "sequence/registry_access.h"
+#include "steps/media.h"
+
+CLauncherApp theApp;
+
+BEGIN_MESSAGE_MAP(CLauncherApp, CWinApp)
+ON_COMMAND(ID_HELP, CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The module directory: the executable's full path cut right after its last
+// backslash.
+void FixModuleDirectory() {
+  char* directory = g_process.szModuleDir;
+  const DWORD length = GetModuleFileNameA(nullptr, directory, sizeof(g_process.szModuleDir));
+  directory[length < sizeof(g_process.szModuleDir) ? length : sizeof(g_process.szModuleDir) - 1] = '\0';
+  char* lastBackslash = strrchr(directory, '\\');
+  if (lastBackslash != nullptr) {
+    lastBackslash[1] = '\0';
+  } else {
+    directory[0] = '\0';
+  }
+}
+
+// The built-in account document on the media becomes the launch target.
+void TargetAccountDocument() {
+  g_process.nLaunchKind = kLaunchDocument;
+  FormatText(g_process.szLaunchTarget, sizeof(g_process.szLaunchTarget), "%s%sNewAccnt.pxi", g_process.szMediaRoot,
+             "plaxium\\");
+}
+
+}  // namespace
+
+BOOL CLauncherApp::InitInstance() {
+  g_process = ProcessValues{};
+  CInstallDlg installDlg(nullptr);
+  Enable3dControlsStatic();
+  CopyText(g_process.szCdRequestPhrase, kDefaultCdRequestPhrase);
+  FixModuleDirectory();
+  CopyText(g_process.szMediaRoot, g_process.szModuleDir);
+  if (!LocateMedia()) return FALSE;
+
+  if (!ReadPendingLaunch()) {
+    const int configuration = ReadLaunchConfiguration(m_hInstance);
+    if (configuration == -1) return FALSE;
+    if (configuration == 0) TargetAccountDocument();
+  }
+
+  m_pMainWnd = &installDlg;
+  installDlg.DoModal();
+  m_pMainWnd = nullptr;
+  SetAutoRunPolicy(1);
+  return FALSE;
+}

@@ -1,0 +1,3 @@
+#include "app/process_values.h"
+
+ProcessValues g_process;

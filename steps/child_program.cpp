@@ -1,0 +1,110 @@
+#include "steps/child_program.h"
+
+#include <string.h>
+
+#include "app/process_values.h"
+#include "app/text.h"
+#include "framework/framework.h"
+#include "steps/media.h"
+
+namespace {
+
+constexpr const char kErrorCaption[] = "Plaxium Installation Error";
+
+int TellFailure(const char* errorText, UINT buttons, HWND owner) {
+  return MessageBoxA(owner, errorText, kErrorCaption, buttons | MB_ICONEXCLAMATION);
+}
+
+bool GivesUp(int answer) {
+  return answer == IDCANCEL || answer == IDABORT || answer == IDIGNORE || answer == IDNO;
+}
+
+// The command line: program path, one space, the arguments. A path with a
+// space in it is quoted, so that Windows starts this program and no other and
+// the program reads its own arguments. False when it does not fit.
+bool BuildCommandLine(char* commandLine, size_t capacity, const char* programPath, const char* arguments) {
+  const char* format = strchr(programPath, ' ') != nullptr ? "\"%s\" %s" : "%s %s";
+  return FormatText(commandLine, capacity, format, programPath, arguments);
+}
+
+// Dispatches the waiting messages; false when a quit request was met.
+bool PumpWaitingMessages() {
+  MSG message;
+  while (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+    if (!AfxGetApp()->PumpMessage()) {
+      AfxPostQuitMessage(0);
+      return false;
+    }
+    Sleep(0);
+  }
+  return true;
+}
+
+// Waits until the process has ended, dispatching the launcher's messages as
+// they come, without polling. Once a quit request is pending the messages are
+// left for the launcher's own loop and only the process is waited for. False
+// when the process cannot be waited for.
+bool WaitForProcessEnd(HANDLE process) {
+  if (process == nullptr || process == INVALID_HANDLE_VALUE) return false;
+  bool quitPending = false;
+  for (;;) {
+    const DWORD woken = quitPending ? WaitForSingleObject(process, INFINITE)
+                                    : MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_ALLINPUT);
+    if (woken == WAIT_OBJECT_0) return true;
+    if (quitPending || woken != WAIT_OBJECT_0 + 1) return false;
+    quitPending = !PumpWaitingMessages();
+  }
+}
+
+}  // namespace
+
+void DispatchWaitingMessages() {
+  PumpWaitingMessages();
+}
+
+int RunMediaProgram(const char* fileName, const char* subdirectory, const char* arguments, WORD showCommand,
+                    const char* errorText, UINT buttons, HWND owner) {
+  if (!CheckMedia(0)) return -1;
+
+  char programPath[260];
+  const bool pathFits =
+      FormatText(programPath, sizeof(programPath), "%s%s%s", g_process.szMediaRoot, subdirectory, fileName);
+  if (!pathFits || !FileExists(programPath)) {
+    TellFailure(errorText, buttons, owner);
+    return -1;
+  }
+
+  char commandLine[512];
+  if (!BuildCommandLine(commandLine, sizeof(commandLine), programPath, arguments)) {
+    TellFailure(errorText, buttons, owner);
+    return -1;
+  }
+
+  STARTUPINFOA startup;
+  memset(&startup, 0, sizeof(startup));
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = showCommand;
+  PROCESS_INFORMATION process;
+  memset(&process, 0, sizeof(process));
+  while (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP, nullptr, nullptr,
+                         &startup, &process)) {
+    if (GivesUp(TellFailure(errorText, buttons, owner))) return -1;
+  }
+
+  DWORD exitCode = STILL_ACTIVE;
+  const bool ended = WaitForProcessEnd(process.hProcess);
+  const bool read = ended && GetExitCodeProcess(process.hProcess, &exitCode);
+  CloseHandle(process.hThread);
+  CloseHandle(process.hProcess);
+  if (!read) {
+    TellFailure(errorText, buttons, owner);
+    return -1;
+  }
+  return static_cast<int>(exitCode);
+}
+
+BOOL WINAPI MediaCtrlHandler(DWORD ctrlType) {
+  if (ctrlType == CTRL_LOGOFF_EVENT || ctrlType == CTRL_SHUTDOWN_EVENT) CheckMedia(0);
+  return TRUE;
+}

@@ -1,0 +1,28 @@
+// Running the CD's programs: the launcher starts one program from the media,
+// keeps its own windows alive while the program runs, and reads its exit code.
+#ifndef STEPS_CHILD_PROGRAM_H
+#define STEPS_CHILD_PROGRAM_H
+
+#include <windows.h>
+
+// Runs media root + `subdirectory` + `fileName` with `arguments` after one
+// space, its first window shown with `showCommand`, and waits for it to end
+// while dispatching the launcher's messages. Failures are told with
+// `errorText` (caption "Plaxium Installation Error", style `buttons` plus the
+// exclamation icon, owned by `owner`); a failed start is retried while the
+// user answers Retry. Returns the program's exit code, or -1 when it was not
+// run to its end (media missing, file missing, start given up, exit code
+// unreadable).
+int RunMediaProgram(const char* fileName, const char* subdirectory, const char* arguments, WORD showCommand,
+                    const char* errorText, UINT buttons, HWND owner);
+
+// Dispatches the messages waiting for the launcher's thread; returns when none
+// is left or when a quit request was met (which is posted again, so the
+// launcher's own loop still sees it).
+void DispatchWaitingMessages();
+
+// Console control handler installed around the browser installer: on log-off
+// and shut-down the CD is asked for first. Always returns TRUE.
+BOOL WINAPI MediaCtrlHandler(DWORD ctrlType);
+
+#endif  // STEPS_CHILD_PROGRAM_H
