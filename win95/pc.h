@@ -73,7 +73,11 @@ class Pc {
 
   // Runs `image` as a process started from `exePath` (a Windows path on one
   // of the PC's drives) with `commandLine` as GetCommandLineA reports it
-  // (the quoted path alone when empty). Returns when the process ends.
+  // (the quoted path alone when empty). Returns when the process ends: its
+  // entry point returns, or a Win32 call ends the process from inside
+  // (ExitProcess, a restart of Windows; see process_end.h). The PC's state
+  // stays as the run left it, so a test can run several processes one after
+  // the other.
   RunResult Run(const Image& image, const std::string& exePath, const std::string& commandLine = "");
 
   // One step of waiting with nothing to do: lets the user act when a shown

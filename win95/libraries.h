@@ -1,0 +1,71 @@
+// Dynamic libraries on the PC: tables of functions that a test provides under
+// a library file name, living in the system directory, loaded and freed with
+// reference counts as LoadLibraryA / GetProcAddress / FreeLibrary do.
+#ifndef WIN95_LIBRARIES_H
+#define WIN95_LIBRARIES_H
+
+#include <windows.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace win95 {
+
+class Pc;
+
+// One LoadLibraryA or FreeLibrary call.
+struct LibraryCall {
+  enum class Kind { kLoad, kFree };
+  Kind kind = Kind::kLoad;
+  std::string name;  // load: the name as asked for; free: the library's file name ("" for a bad handle)
+  bool succeeded = false;
+};
+
+class Libraries {
+ public:
+  using Functions = std::map<std::string, FARPROC>;
+
+  explicit Libraries(Pc& pc);
+
+  // ---- Test interface.
+  // Makes `fileName` ("rasapi32.dll") a library of the system directory with
+  // these exported functions (names match exactly). Its file is created there.
+  void Provide(const std::string& fileName, Functions functions);
+  const std::vector<LibraryCall>& Calls() const { return calls_; }
+  // How many loads of the library are not freed yet.
+  int ReferenceCount(const std::string& fileName) const;
+
+  // ---- The Win32 calls (library_api.cpp forwards to these). A library is
+  // asked for by file name (".dll" added when the name has no extension) or
+  // by its full path in the system directory.
+  HMODULE Load(LPCSTR name);
+  FARPROC Function(HMODULE module, LPCSTR name);
+  BOOL Free(HMODULE module);
+  // The handle of a loaded library, without loading it; null when none.
+  HMODULE HandleOf(LPCSTR name) const;
+  // The full path of a loaded library; null for an unknown module.
+  std::optional<std::string> PathOf(HMODULE module) const;
+
+ private:
+  struct Library {
+    std::string fileName;
+    Functions functions;
+    HMODULE handle = nullptr;
+    int references = 0;
+  };
+
+  Library* Find(const std::string& asked);
+  const Library* Find(const std::string& asked) const;
+  Library* Loaded(HMODULE module);
+  void Fail(DWORD error) const;
+
+  Pc& pc_;
+  std::vector<Library> libraries_;
+  std::vector<LibraryCall> calls_;
+};
+
+}  // namespace win95
+
+#endif  // WIN95_LIBRARIES_H

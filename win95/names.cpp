@@ -1,0 +1,37 @@
+#include "names.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace win95 {
+
+std::string LowerCase(std::string text) {
+  std::transform(text.begin(), text.end(), text.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return text;
+}
+
+bool SameName(const std::string& a, const std::string& b) {
+  return LowerCase(a) == LowerCase(b);
+}
+
+bool NameLess::operator()(const std::string& a, const std::string& b) const {
+  return LowerCase(a) < LowerCase(b);
+}
+
+std::vector<std::string> SplitPath(const std::string& path) {
+  std::vector<std::string> parts;
+  std::string part;
+  for (char c : path) {
+    if (c == '\\' || c == '/') {
+      if (!part.empty()) parts.push_back(part);
+      part.clear();
+    } else {
+      part += c;
+    }
+  }
+  if (!part.empty()) parts.push_back(part);
+  return parts;
+}
+
+}  // namespace win95

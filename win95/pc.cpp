@@ -1,0 +1,96 @@
+#include "pc.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "clock.h"
+#include "desktop.h"
+#include "drives.h"
+#include "libraries.h"
+#include "process_end.h"
+#include "programs.h"
+#include "registry.h"
+#include "screen.h"
+#include "system.h"
+#include "user.h"
+
+namespace win95 {
+
+namespace {
+
+thread_local Pc* current = nullptr;
+
+}  // namespace
+
+struct Pc::Parts {
+  explicit Parts(Pc& pc)
+      : registry(pc), drives(pc), programs(pc), libraries(pc), system(pc), desktop(pc), user(pc), screen(pc) {}
+
+  Clock clock;
+  Registry registry;
+  Drives drives;
+  Programs programs;
+  Libraries libraries;
+  System system;
+  Desktop desktop;
+  User user;
+  Screen screen;
+};
+
+Pc::Pc() {
+  if (current != nullptr) throw std::logic_error("a second PC while one is live");
+  current = this;
+  try {
+    parts_ = std::make_unique<Parts>(*this);
+  } catch (...) {
+    current = nullptr;
+    throw;
+  }
+}
+
+Pc::~Pc() {
+  parts_.reset();
+  current = nullptr;
+}
+
+Pc& Pc::Current() {
+  if (current == nullptr) throw std::logic_error("a Win32 call with no PC live");
+  return *current;
+}
+
+Clock& Pc::clock() { return parts_->clock; }
+Registry& Pc::registry() { return parts_->registry; }
+Drives& Pc::drives() { return parts_->drives; }
+Programs& Pc::programs() { return parts_->programs; }
+Libraries& Pc::libraries() { return parts_->libraries; }
+System& Pc::system() { return parts_->system; }
+Desktop& Pc::desktop() { return parts_->desktop; }
+User& Pc::user() { return parts_->user; }
+Screen& Pc::screen() { return parts_->screen; }
+
+RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
+  Programs& running = programs();
+  const HINSTANCE instance = running.BeginRun(image, exePath, commandLine);
+  struct EndOfRun {
+    Programs& programs;
+    ~EndOfRun() { programs.EndRun(); }
+  } endOfRun{running};
+
+  RunResult result;
+  try {
+    result.exitCode = image.entry(instance, nullptr, running.RunArguments(), SW_SHOWNORMAL);
+  } catch (const ProcessEnd& end) {
+    result.exitCode = end.exitCode;
+    result.restartedWindows = end.restartedWindows;
+  }
+  return result;
+}
+
+void Pc::Idle() {
+  if (user().ActIfDue()) return;
+  if (clock().RunNextEvent()) return;
+  throw Stuck("the program waits at " + std::to_string(clock().Now()) +
+              " ms with nothing left that could wake it; on screen: " + desktop().Describe());
+}
+
+}  // namespace win95
