@@ -1,0 +1,68 @@
+// CDialog: a dialog box built from a dialog template of the resource handle,
+// modal (DoModal) or modeless (Create).
+//
+// The dialog manager runs the dialog: DoModal is DialogBoxParamA, so the
+// owner is disabled while the dialog runs and EndDialog only marks the dialog
+// for closing, exactly as Win32's EndDialog does. The framework's dialog
+// procedure attaches the object when WM_INITDIALOG arrives and subclasses the
+// window (see framework/wnd.h); from then on every message goes through
+// WindowProc, and WM_INITDIALOG itself reaches OnInitDialog through the
+// message map.
+#ifndef FRAMEWORK_DIALOG_H
+#define FRAMEWORK_DIALOG_H
+
+#include <windows.h>
+
+#include "framework/wnd.h"
+
+class CDialog : public CWnd {
+ public:
+  // A dialog whose template is given to Create later.
+  CDialog() = default;
+  explicit CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+  // A modeless dialog that still has its window is destroyed here.
+  ~CDialog() override;
+
+  // Runs the dialog modally, owned by GetSafeOwner of the parent (the main
+  // window when there is no parent). Returns the result of the last
+  // EndDialog, or -1 when the dialog could not be created (or already has a
+  // window).
+  INT_PTR DoModal();
+
+  // Creates the dialog modeless from template `nIDTemplate`, owned by
+  // `pParentWnd` (no owner when null). The template's WS_VISIBLE shows it.
+  // Returns TRUE when the window exists; FALSE when it could not be created
+  // or this object has a window already.
+  BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
+
+  // Marks a modal dialog for closing with `nResult`: the code after the call
+  // runs on, the dialog closes when control is back in its modal loop, and
+  // the last result set is the one DoModal returns.
+  void EndDialog(int nResult);
+
+  // WM_INITDIALOG: UpdateData(FALSE); returns TRUE (the dialog manager sets
+  // the focus). Return FALSE after setting the focus yourself.
+  virtual BOOL OnInitDialog();
+  // The IDOK command (Enter, the default button): UpdateData(TRUE), then
+  // EndDialog(IDOK).
+  virtual void OnOK();
+  // The IDCANCEL command (Escape, the close box, a Cancel button):
+  // EndDialog(IDCANCEL).
+  virtual void OnCancel();
+
+  // The dialog's own map first; a command it has no entry for (a command id
+  // from 0x8000, such as ID_HELP) goes on to the application object.
+  BOOL OnCmdMsg(UINT id, UINT code) override;
+
+ protected:
+  UINT m_nIDTemplate = 0;
+  CWnd* m_pParentWnd = nullptr;
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
+  static INT_PTR CALLBACK DialogProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT HandleInitDialog(WPARAM wParam, LPARAM lParam);
+};
+
+#endif  // FRAMEWORK_DIALOG_H

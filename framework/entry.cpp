@@ -1,0 +1,13 @@
+// The program's entry point: runs the one application object.
+#include <windows.h>
+
+#include "framework/afx_functions.h"
+#include "framework/win_app.h"
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand) {
+  CWinApp* app = AfxGetApp();
+  if (app == nullptr || !AfxWinInit(instance, previous, commandLine, showCommand)) return -1;
+  const int exitCode = app->InitInstance() ? app->Run() : app->ExitInstance();
+  AfxWinTerm();
+  return exitCode;
+}
