@@ -679,4 +679,26 @@ int _stricmp(const char* a, const char* b);
 int _strnicmp(const char* a, const char* b, size_t count);
 char* _itoa(int value, char* buffer, int radix);
 
+// ---- Combo boxes, edit controls, system settings, the entry point -----------
+#define CB_ERR (-1)
+#define CB_ERRSPACE (-2)
+#define CB_ADDSTRING 0x0143u
+#define CB_GETCOUNT 0x0146u
+#define CB_GETCURSEL 0x0147u
+#define CB_GETLBTEXT 0x0148u
+#define CB_GETLBTEXTLEN 0x0149u
+#define CB_RESETCONTENT 0x014Bu
+#define CB_FINDSTRING 0x014Cu
+#define CB_SETCURSEL 0x014Eu
+#define CB_FINDSTRINGEXACT 0x0158u
+#define CBN_SELCHANGE 1
+
+#define EM_LIMITTEXT 0x00C5u
+
+#define SPI_GETWORKAREA 0x0030u
+BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT uiParam, PVOID pvParam, UINT fWinIni);
+
+// The program's entry point, which the program defines.
+int WINAPI WinMain(HINSTANCE hInstance, HINSTANCE hPrevInstance, LPSTR lpCmdLine, int nShowCmd);
+
 #endif  // WIN95_INCLUDE_WINDOWS_H

@@ -1,0 +1,18 @@
+// The common controls as the simulated Windows 95 PC offers them to the
+// launcher in the host build: the progress bar.
+#ifndef WIN95_INCLUDE_COMMCTRL_H
+#define WIN95_INCLUDE_COMMCTRL_H
+
+#include <windows.h>
+
+#define PROGRESS_CLASSA "msctls_progress32"
+#define PBM_SETRANGE (WM_USER + 1)
+#define PBM_SETPOS (WM_USER + 2)
+#define PBM_DELTAPOS (WM_USER + 3)
+#define PBM_SETSTEP (WM_USER + 4)
+#define PBM_STEPIT (WM_USER + 5)
+
+// Registers the common control classes; dialogs with a progress bar need them.
+void WINAPI InitCommonControls();
+
+#endif  // WIN95_INCLUDE_COMMCTRL_H
