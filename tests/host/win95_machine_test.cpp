@@ -1,0 +1,135 @@
+// The simulated PC's test interface where no Win32 call shows it: writes the
+// registry refuses and the record of what the program wrote, libraries a
+// test provides, console events, debugger output, and a CD taken out.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "support/scratch_pc.h"
+#include "win95/drives.h"
+#include "win95/libraries.h"
+#include "win95/registry.h"
+#include "win95/system.h"
+
+namespace {
+
+constexpr char kKey[] = "Software\\Orvex\\Plaxium\\Main\\PlaxiNow";
+
+using Win95MachineTest = ::testing::Test;
+
+TEST_F(Win95MachineTest, RefusedWritesFailAndEveryWriteIsRecordedAsPassed) {
+  ScratchPc scratch;
+  win95::Registry& registry = scratch.pc().registry();
+  registry.DenyWrites(HKEY_LOCAL_MACHINE, "Software\\Orvex");
+
+  HKEY key = nullptr;
+  EXPECT_EQ(ERROR_ACCESS_DENIED, RegCreateKeyA(HKEY_LOCAL_MACHINE, kKey, &key));
+  EXPECT_FALSE(registry.KeyExists(HKEY_LOCAL_MACHINE, kKey));
+  ASSERT_EQ(ERROR_SUCCESS, RegOpenKeyA(HKEY_LOCAL_MACHINE, "Software\\Orvex", &key)) << "reading still works";
+  EXPECT_EQ(ERROR_ACCESS_DENIED, RegSetValueExA(key, "NARF", 0, REG_SZ, reinterpret_cast<const BYTE*>("2"), 1));
+  EXPECT_EQ(ERROR_ACCESS_DENIED, RegDeleteValueA(key, "NARF"));
+  RegCloseKey(key);
+
+  ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyA(HKEY_CURRENT_USER, "Software\\Open", &key));
+  EXPECT_EQ(ERROR_SUCCESS, RegSetValueExA(key, "NARF", 0, REG_SZ, reinterpret_cast<const BYTE*>("2"), 1));
+  RegCloseKey(key);
+  EXPECT_EQ(0u, registry.OpenHandleCount());
+
+  const std::vector<win95::RegistryWrite>& writes = registry.Writes();
+  ASSERT_EQ(2u, writes.size());
+  EXPECT_EQ("HKEY_LOCAL_MACHINE\\Software\\Orvex", writes[0].key);
+  EXPECT_EQ(ERROR_ACCESS_DENIED, writes[0].result);
+  EXPECT_EQ("HKEY_CURRENT_USER\\Software\\Open", writes[1].key);
+  EXPECT_EQ("NARF", writes[1].name);
+  EXPECT_EQ(std::vector<uint8_t>{'2'}, writes[1].data) << "the byte count the program passed";
+  EXPECT_EQ((std::vector<uint8_t>{'2', 0}), registry.GetValue(HKEY_CURRENT_USER, "Software\\Open", "narf")->data)
+      << "what Windows 95 kept";
+}
+
+INT_PTR WINAPI Startup() {
+  return 11;
+}
+
+TEST_F(Win95MachineTest, ProvidedLibrariesLoadByNameOrFromTheSystemDirectory) {
+  ScratchPc scratch;
+  win95::Libraries& libraries = scratch.pc().libraries();
+  libraries.Provide("wsock32.dll", {{"WSAStartup", Startup}});
+  EXPECT_TRUE(scratch.pc().drives().Exists("C:\\WINDOWS\\SYSTEM\\wsock32.dll"));
+
+  HMODULE byName = LoadLibraryA("WSOCK32.DLL");
+  ASSERT_NE(nullptr, byName);
+  EXPECT_EQ(byName, LoadLibraryA("wsock32"));
+  EXPECT_EQ(byName, LoadLibraryA("C:\\WINDOWS\\SYSTEM\\wsock32.dll"));
+  EXPECT_EQ(nullptr, LoadLibraryA("D:\\plaxium\\wsock32.dll")) << "not where the library lies";
+  EXPECT_EQ(3, libraries.ReferenceCount("wsock32.dll"));
+
+  FARPROC startup = GetProcAddress(byName, "WSAStartup");
+  ASSERT_NE(nullptr, startup);
+  EXPECT_EQ(11, startup());
+  EXPECT_EQ(nullptr, GetProcAddress(byName, "wsastartup")) << "function names match exactly";
+  EXPECT_EQ(DWORD{ERROR_PROC_NOT_FOUND}, GetLastError());
+
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(FreeLibrary(byName));
+  EXPECT_FALSE(FreeLibrary(byName)) << "freed as often as loaded";
+  EXPECT_EQ(nullptr, GetProcAddress(byName, "WSAStartup"));
+
+  const std::vector<win95::LibraryCall>& calls = libraries.Calls();
+  ASSERT_EQ(8u, calls.size());
+  EXPECT_EQ("C:\\WINDOWS\\SYSTEM\\wsock32.dll", calls[2].name);
+  EXPECT_FALSE(calls[3].succeeded);
+  EXPECT_EQ(win95::LibraryCall::Kind::kFree, calls[4].kind);
+  EXPECT_EQ("wsock32.dll", calls[4].name);
+  EXPECT_FALSE(calls[7].succeeded);
+}
+
+int g_handled = 0;
+
+BOOL WINAPI Declines(DWORD) {
+  return FALSE;
+}
+
+BOOL WINAPI Takes(DWORD type) {
+  g_handled = static_cast<int>(type) + 1;
+  return TRUE;
+}
+
+TEST_F(Win95MachineTest, ConsoleEventsGoToTheNewestHandlerFirst) {
+  ScratchPc scratch;
+  win95::System& system = scratch.pc().system();
+  EXPECT_FALSE(system.RaiseConsoleEvent(CTRL_SHUTDOWN_EVENT));
+  SetConsoleCtrlHandler(Takes, TRUE);
+  SetConsoleCtrlHandler(Declines, TRUE);
+  g_handled = 0;
+  EXPECT_TRUE(system.RaiseConsoleEvent(CTRL_LOGOFF_EVENT));
+  EXPECT_EQ(static_cast<int>(CTRL_LOGOFF_EVENT) + 1, g_handled) << "the declining handler passed it on";
+  SetConsoleCtrlHandler(Takes, FALSE);
+  EXPECT_FALSE(system.RaiseConsoleEvent(CTRL_LOGOFF_EVENT));
+  EXPECT_EQ(1u, system.ConsoleHandlerCount());
+}
+
+TEST_F(Win95MachineTest, DebuggerOutputIsKeptPerCall) {
+  ScratchPc scratch;
+  OutputDebugStringA("StartProbe failed\n");
+  OutputDebugStringA("second");
+  EXPECT_EQ((std::vector<std::string>{"StartProbe failed\n", "second"}), scratch.pc().system().DebugOutput());
+}
+
+TEST_F(Win95MachineTest, ACdTakenOutLeavesAnEmptyDrive) {
+  ScratchPc scratch;
+  win95::Drives& drives = scratch.pc().drives();
+  drives.AddDrive('E', DRIVE_CDROM, scratch.NewFolder("cd"));
+  drives.WriteFile("E:\\plaxium\\pxnetsue.exe", "MZ");
+  EXPECT_EQ(UINT{DRIVE_CDROM}, GetDriveTypeA("E:\\"));
+  EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("e:\\PLAXIUM\\PXNETSUE.EXE"));
+
+  drives.EmptyDrive('E');
+  EXPECT_EQ(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("E:\\plaxium\\pxnetsue.exe"));
+  EXPECT_EQ(UINT{DRIVE_CDROM}, GetDriveTypeA("E:\\")) << "the drive stays";
+  drives.SetDriveType('E', DRIVE_REMOTE);
+  EXPECT_EQ(UINT{DRIVE_REMOTE}, GetDriveTypeA("E:"));
+}
+
+}  // namespace
