@@ -1,0 +1,22 @@
+// The product's own settings: the service's web address, the host name the
+// connectivity probe looks up, and the support contacts that the welcome
+// dialog shows. Each value is written once, here, as a string literal macro,
+// so that both the C++ code and the resource script (whose preprocessor joins
+// adjacent literals as C does) build their texts from it.
+#ifndef PLAXINOW_RES_PRODUCT_SETTINGS_H
+#define PLAXINOW_RES_PRODUCT_SETTINGS_H
+
+// The service's web host: the support web site of the welcome text.
+#define PLAXINOW_WEB_HOST "www.plaxium.com"
+
+// The web address opened when the launch target is the service's site.
+#define PLAXINOW_SERVICE_URL "http://" PLAXINOW_WEB_HOST "/"
+
+// The host name whose lookup tells whether the PC reaches the Internet.
+#define PLAXINOW_PROBE_HOST PLAXINOW_WEB_HOST
+
+// Technical support contacts of the welcome text.
+#define PLAXINOW_SUPPORT_PHONE "1-800-555-0199"
+#define PLAXINOW_SUPPORT_EMAIL "support@plaxium.com"
+
+#endif

@@ -1,0 +1,3 @@
+[Plaxium]
+Action=NewAccount
+Server=www.plaxium.com

@@ -1,0 +1,72 @@
+"""What a Windows executable asks of the system: its machine, its subsystem
+and the DLLs in its import table, read from the PE file itself."""
+
+import struct
+
+IMAGE_FILE_MACHINE_I386 = 0x14C
+IMAGE_SUBSYSTEM_WINDOWS_GUI = 2
+IMAGE_SUBSYSTEM_WINDOWS_CUI = 3
+PE32_MAGIC = 0x10B
+IMPORT_DIRECTORY = 1
+IMPORT_DESCRIPTOR_SIZE = 20
+
+
+class PeFormatError(Exception):
+    pass
+
+
+class PeImage:
+    def __init__(self, path):
+        with open(path, "rb") as image:
+            self.data = image.read()
+        if self.data[:2] != b"MZ":
+            raise PeFormatError("%s: no MZ header" % path)
+        pe_offset = self._unpack("<I", 0x3C)
+        if self.data[pe_offset:pe_offset + 4] != b"PE\0\0":
+            raise PeFormatError("%s: no PE signature" % path)
+        header = pe_offset + 4
+        self.machine, section_count = self._unpack("<HH", header)
+        optional_size = self._unpack("<H", header + 16)
+        optional = header + 20
+        magic = self._unpack("<H", optional)
+        if magic != PE32_MAGIC:
+            raise PeFormatError("%s: not a 32-bit PE image (magic %#x)" % (path, magic))
+        self.subsystem = self._unpack("<H", optional + 68)
+        directory_count = self._unpack("<I", optional + 92)
+        self._directories = [self._unpack("<II", optional + 96 + 8 * n) for n in range(directory_count)]
+        sections = optional + optional_size
+        self._sections = []
+        for n in range(section_count):
+            virtual_size, virtual_address, raw_size, raw_offset = self._unpack("<IIII", sections + 40 * n + 8)
+            self._sections.append((virtual_address, max(virtual_size, raw_size), raw_offset))
+
+    def _unpack(self, layout, offset):
+        size = struct.calcsize(layout)
+        if offset < 0 or offset + size > len(self.data):
+            raise PeFormatError("truncated image")
+        values = struct.unpack_from(layout, self.data, offset)
+        return values[0] if len(values) == 1 else values
+
+    def _file_offset(self, rva):
+        for virtual_address, size, raw_offset in self._sections:
+            if virtual_address <= rva < virtual_address + size:
+                return rva - virtual_address + raw_offset
+        raise PeFormatError("address %#x lies in no section" % rva)
+
+    def _text_at(self, rva):
+        start = self._file_offset(rva)
+        end = self.data.index(b"\0", start)
+        return self.data[start:end].decode("ascii")
+
+    def imported_dlls(self):
+        """Names of the DLLs in the import table, as written there."""
+        if len(self._directories) <= IMPORT_DIRECTORY or self._directories[IMPORT_DIRECTORY][0] == 0:
+            return []
+        descriptor = self._file_offset(self._directories[IMPORT_DIRECTORY][0])
+        names = []
+        while True:
+            fields = self._unpack("<IIIII", descriptor)
+            if not any(fields):
+                return names
+            names.append(self._text_at(fields[3]))
+            descriptor += IMPORT_DESCRIPTOR_SIZE

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""The Windows side's tests: PlaxiNow.exe and testbed's programs, built by
+the Windows build, run under Wine set to Windows 95.
+
+Usage: run_tests.py WINDOWS_BUILD_DIR
+
+Prints a line per test, "PASS <test>: <what was seen>" or "FAIL <test>:
+<why>", then "N passed, N failed"; exits with 1 when any test failed. Work
+files go to WINDOWS_BUILD_DIR/wine-tests; those of a failed test are kept.
+"""
+
+import os
+import sys
+import traceback
+
+import display
+import test_conformance
+import test_evaluation_standin
+import test_launcher_image
+import test_roads
+import ui_driver
+import wine_prefix
+from wine_side import Failure, WineSide
+
+TESTS = (test_launcher_image.TESTS + test_evaluation_standin.TESTS + test_conformance.TESTS +
+         test_roads.TESTS)
+
+# What a test may raise for a plain failure: its message is the reason.
+EXPECTED_FAILURES = (Failure, ui_driver.UiFailure, wine_prefix.WineError, OSError)
+
+
+def run_one(side, name, test):
+    try:
+        seen = test(side)
+    except EXPECTED_FAILURES as failure:
+        print("FAIL %s: %s" % (name, failure), flush=True)
+        return False
+    except Exception:  # a fault of the harness itself: show where
+        print("FAIL %s: %s" % (name, traceback.format_exc().strip()), flush=True)
+        return False
+    print("PASS %s: %s" % (name, seen), flush=True)
+    return True
+
+
+def main(arguments):
+    if len(arguments) != 1:
+        sys.exit(__doc__.strip())
+    build_dir = arguments[0]
+    with display.Display(wine_prefix.DESKTOP_SIZE) as screen:
+        side = WineSide(build_dir, os.path.join(build_dir, "wine-tests"), screen)
+        results = [run_one(side, name, test) for name, test in TESTS]
+    passed = results.count(True)
+    print("%d passed, %d failed" % (passed, len(results) - passed))
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

@@ -1,0 +1,54 @@
+"""The sample CD and the launcher's own folder, laid out as a road needs them.
+
+The CD is testbed/cd from the source tree with the built stand-in programs
+put into its "plaxium" folder; the launcher's folder holds PlaxiNow.exe and,
+when the road asks for one, its configuration file PLAXINOW.INI.
+"""
+
+import os
+import shutil
+
+SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CD_TREE = os.path.join(SOURCE_ROOT, "testbed", "cd")
+
+# Built programs of the Windows build that go onto the CD: (path in the build
+# directory, path on the CD).
+CD_PROGRAMS = [
+    (os.path.join("testbed", "pxnetsue.exe"), os.path.join("plaxium", "pxnetsue.exe")),
+]
+
+
+def launcher_path(build_dir):
+    return os.path.join(build_dir, "PlaxiNow.exe")
+
+
+def uidriver_path(build_dir):
+    return os.path.join(build_dir, "testbed", "uidriver.exe")
+
+
+def stage_cd(build_dir, destination):
+    """A copy of the sample CD with the built programs in place."""
+    shutil.copytree(CD_TREE, destination)
+    for built, on_cd in CD_PROGRAMS:
+        shutil.copy2(os.path.join(build_dir, built), os.path.join(destination, on_cd))
+    return destination
+
+
+def stage_empty_drive(destination):
+    os.makedirs(destination)
+    return destination
+
+
+def configuration_text(mode, param):
+    """PLAXINOW.INI with its section "PLAXINOW" and the keys MODE and PARAM."""
+    return "[PLAXINOW]\r\nMODE=%s\r\nPARAM=%s\r\n" % (mode, param)
+
+
+def place_launcher(build_dir, folder, configuration=None):
+    """Copies PlaxiNow.exe into the folder, with PLAXINOW.INI beside it when a
+    configuration text is given."""
+    os.makedirs(folder, exist_ok=True)
+    shutil.copy2(launcher_path(build_dir), os.path.join(folder, "PlaxiNow.exe"))
+    if configuration is not None:
+        with open(os.path.join(folder, "PLAXINOW.INI"), "w", encoding="ascii", newline="") as ini:
+            ini.write(configuration)

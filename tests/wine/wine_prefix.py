@@ -1,0 +1,180 @@
+"""A 32-bit Wine prefix set to Windows 95, in which the launcher runs.
+
+One base prefix is made per test run (its first start takes seconds) and
+copied for each road, so that every road starts from the same fresh PC. A
+road's prefix keeps its wineserver running between the steps of the road and
+stops it at the end, which is when the server writes the registry files that
+the checks read back.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+
+import registry_file
+
+# The registry of a new prefix, besides what wineboot writes: Windows 95 (so
+# that GetVersion reports 4.0 on the Windows 95 platform), drive D: as a
+# CD-ROM drive, one virtual desktop in which Wine draws the window frames as
+# Windows does, and the colours of the Windows 95 standard scheme.
+PREFIX_SETTINGS = r"""REGEDIT4
+
+[HKEY_CURRENT_USER\Software\Wine]
+"Version"="win95"
+
+[HKEY_LOCAL_MACHINE\Software\Wine\Drives]
+"d:"="cdrom"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer]
+"Desktop"="Default"
+
+[HKEY_CURRENT_USER\Software\Wine\Explorer\Desktops]
+"Default"="{desktop}"
+
+[HKEY_CURRENT_USER\Control Panel\Colors]
+"ActiveBorder"="192 192 192"
+"ActiveTitle"="0 0 128"
+"AppWorkSpace"="128 128 128"
+"Background"="0 128 128"
+"ButtonAlternateFace"="192 192 192"
+"ButtonDkShadow"="0 0 0"
+"ButtonFace"="192 192 192"
+"ButtonHilight"="255 255 255"
+"ButtonLight"="192 192 192"
+"ButtonShadow"="128 128 128"
+"ButtonText"="0 0 0"
+"GradientActiveTitle"="0 0 128"
+"GradientInactiveTitle"="128 128 128"
+"GrayText"="128 128 128"
+"Hilight"="0 0 128"
+"HilightText"="255 255 255"
+"InactiveBorder"="192 192 192"
+"InactiveTitle"="128 128 128"
+"InactiveTitleText"="192 192 192"
+"Menu"="192 192 192"
+"MenuText"="0 0 0"
+"Scrollbar"="192 192 192"
+"TitleText"="255 255 255"
+"Window"="255 255 255"
+"WindowFrame"="0 0 0"
+"WindowText"="0 0 0"
+"""
+
+DESKTOP_SIZE = "800x600"
+BOOT_TIMEOUT_S = 300
+STEP_TIMEOUT_S = 120
+
+
+class WineError(Exception):
+    pass
+
+
+class Prefix:
+    """One Wine prefix and the programs run in it."""
+
+    def __init__(self, path, display):
+        self.path = os.path.abspath(path)
+        self.display = display
+
+    def environment(self):
+        environment = dict(os.environ)
+        environment.update({
+            "WINEPREFIX": self.path,
+            "WINEARCH": "win32",
+            "WINEDEBUG": "-all",
+            # No offer to install the .NET and HTML engines into a new prefix.
+            "WINEDLLOVERRIDES": "mscoree,mshtml=",
+            "DISPLAY": self.display,
+        })
+        return environment
+
+    def drive_c(self, *parts):
+        return os.path.join(self.path, "drive_c", *parts)
+
+    def run(self, arguments, cwd=None, timeout=STEP_TIMEOUT_S):
+        """Runs a command in the prefix to its end; returns (exit code, output).
+
+        The output goes through a file, not a pipe: the wineserver and the
+        background programs that a first command starts in a prefix inherit
+        it and keep it open long after the command has ended."""
+        with tempfile.TemporaryFile() as output:
+            completed = subprocess.run(arguments, cwd=cwd, env=self.environment(), stdin=subprocess.DEVNULL,
+                                       stdout=output, stderr=subprocess.STDOUT, timeout=timeout, check=False)
+            output.seek(0)
+            return completed.returncode, output.read().decode("utf-8", errors="replace")
+
+    def start(self, arguments, cwd=None, output=None):
+        """Starts a Windows program without waiting for it."""
+        return subprocess.Popen(["wine"] + arguments, cwd=cwd, env=self.environment(), stdin=subprocess.DEVNULL,
+                                stdout=output or subprocess.DEVNULL, stderr=subprocess.STDOUT)
+
+    def wine(self, arguments, cwd=None, timeout=STEP_TIMEOUT_S):
+        return self.run(["wine"] + arguments, cwd=cwd, timeout=timeout)
+
+    def start_server(self):
+        """Keeps the wineserver up until stop_server, so that the steps of a
+        road do not each pay for starting it."""
+        self._checked(self.run(["wineserver", "--persistent"]), "wineserver --persistent")
+
+    def stop_server(self):
+        """Ends every program of the prefix and the wineserver, which writes
+        the registry files on its way out."""
+        self.run(["wineserver", "--kill"])
+        self.run(["wineserver", "--wait"])
+
+    def map_cdrom(self, folder):
+        """Puts the folder in drive D: (the base prefix makes D: a CD-ROM
+        drive). Must happen while the wineserver is down."""
+        link = os.path.join(self.path, "dosdevices", "d:")
+        if os.path.lexists(link):
+            os.remove(link)
+        os.symlink(os.path.abspath(folder), link)
+
+    def import_registry(self, text):
+        """Adds the keys and values of a REGEDIT4 text."""
+        settings = os.path.join(self.path, "import.reg")
+        with open(settings, "w", encoding="ascii", newline="\r\n") as registry:
+            registry.write(text)
+        try:
+            self._checked(self.wine(["regedit", "/S", self.windows_path(settings)]), "regedit")
+        finally:
+            os.remove(settings)
+
+    def windows_path(self, unix_path):
+        """The path by which Windows programs in the prefix reach a Linux file."""
+        return "Z:" + os.path.abspath(unix_path).replace("/", "\\")
+
+    def machine_registry(self):
+        return registry_file.Hive(os.path.join(self.path, "system.reg"))
+
+    def user_registry(self):
+        return registry_file.Hive(os.path.join(self.path, "user.reg"))
+
+    @staticmethod
+    def _checked(result, what):
+        code, output = result
+        if code != 0:
+            raise WineError("%s failed with %d: %s" % (what, code, output.strip()[-400:]))
+        return output
+
+
+def make_base_prefix(path, display):
+    """A new prefix with the settings above, its wineserver stopped."""
+    if os.path.exists(path):
+        shutil.rmtree(path)
+    prefix = Prefix(path, display)
+    try:
+        prefix._checked(prefix.run(["wineboot", "--init"], timeout=BOOT_TIMEOUT_S), "wineboot --init")
+        prefix.import_registry(PREFIX_SETTINGS.format(desktop=DESKTOP_SIZE))
+    finally:
+        prefix.stop_server()
+    return prefix
+
+
+def copy_prefix(base, path):
+    """A copy of the base prefix at path, replacing any earlier one."""
+    if os.path.exists(path):
+        shutil.rmtree(path)
+    shutil.copytree(base.path, path, symlinks=True)
+    return Prefix(path, base.display)
