@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "drives.h"
 #include "libraries.h"
+#include "names.h"
 #include "pc.h"
 #include "system.h"
 
@@ -75,8 +76,9 @@ Programs::Installed* Programs::InstalledAt(const std::string& windowsPath) {
   auto hostPath = pc_.drives().HostPath(windowsPath);
   if (!hostPath) return nullptr;
   for (Installed& program : installed_) {
-    std::error_code error;
-    if (fs::equivalent(program.hostPath, *hostPath, error)) return &program;
+    if (SameName(program.hostPath.lexically_normal().string(), hostPath->lexically_normal().string())) {
+      return &program;
+    }
   }
   return nullptr;
 }

@@ -12,6 +12,7 @@
 
 #include "support/scratch_pc.h"
 #include "win95/clock.h"
+#include "win95/drives.h"
 #include "win95/programs.h"
 #include "win95/registry.h"
 
@@ -95,6 +96,23 @@ TEST_F(Win95ProgramsTest, BehavioursActAtStartAndAtExit) {
   CloseHandle(info.hThread);
   CloseHandle(info.hProcess);
   EXPECT_EQ(0u, programs().OpenHandleCount());
+}
+
+TEST_F(Win95ProgramsTest, AProgramInstalledAgainRunsItsNewBehaviour) {
+  win95::Drives& drives = scratch_.pc().drives();
+  drives.AddDrive('D', DRIVE_CDROM, scratch_.NewFolder("cd"));
+  programs().Install("D:\\plaxium\\pxnetsue.exe", [](const std::string&) { return win95::ProgramRun{1, 0, nullptr}; });
+  drives.EmptyDrive('D');
+  PROCESS_INFORMATION info{};
+  EXPECT_FALSE(Start("D:\\plaxium\\pxnetsue.exe -e", SW_HIDE, &info)) << "the CD is out";
+  EXPECT_EQ(DWORD{ERROR_FILE_NOT_FOUND}, GetLastError());
+
+  programs().Install("D:\\PLAXIUM\\PXNETSUE.EXE", [](const std::string&) { return win95::ProgramRun{2, 0, nullptr}; });
+  ASSERT_TRUE(Start("D:\\plaxium\\pxnetsue.exe -e", SW_HIDE, &info));
+  WaitForSingleObject(info.hProcess, INFINITE);
+  DWORD code = 0;
+  GetExitCodeProcess(info.hProcess, &code);
+  EXPECT_EQ(2u, code);
 }
 
 // The program under test, recording what Windows handed it.
