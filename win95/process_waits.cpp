@@ -33,15 +33,17 @@ class Alarm {
 
 }  // namespace
 
+// The handles are checked at every look, as what ran while the PC idled may
+// have closed one.
 DWORD Programs::Wait(const HANDLE* handles, DWORD count, DWORD timeoutMs, std::optional<DWORD> wakeMask) {
-  for (DWORD i = 0; i < count; ++i) {
-    if (HandleOf(handles[i]) == nullptr) {
-      Fail(ERROR_INVALID_HANDLE);
-      return WAIT_FAILED;
-    }
-  }
   Alarm alarm(pc_.clock(), timeoutMs);
   for (;;) {
+    for (DWORD i = 0; i < count; ++i) {
+      if (HandleOf(handles[i]) == nullptr) {
+        Fail(ERROR_INVALID_HANDLE);
+        return WAIT_FAILED;
+      }
+    }
     for (DWORD i = 0; i < count; ++i) {
       if (!processes_[HandleOf(handles[i])->process].running) return WAIT_OBJECT_0 + i;
     }
