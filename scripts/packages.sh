@@ -1,0 +1,49 @@
+# Installs the Debian packages that the build and its runs need, when they
+# are missing. Sourced by demo.sh and test.sh.
+
+# The Windows build and the Wine side: the i686 cross compilers (posix-thread
+# variant, for GoogleTest's std::mutex), Wine's 32-bit half, the virtual
+# display and the screenshot tool, the build tools, and GoogleTest's sources,
+# which the Windows build compiles for the conformance program.
+PLAXINOW_WINDOWS_PACKAGES=(
+  gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+  wine wine32:i386 fonts-wine
+  xvfb imagemagick
+  cmake ninja-build python3 googletest
+)
+
+# The host build besides: the native compiler and the prebuilt GoogleTest.
+PLAXINOW_HOST_PACKAGES=(g++ libgtest-dev)
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "packages.sh: installing packages needs root rights (or sudo): $*" >&2
+    return 1
+  fi
+}
+
+# ensure_packages PACKAGE...: installs those of the packages that dpkg does
+# not report as installed, adding the i386 architecture first when one of
+# them needs it; apt-get update runs once, and only when something is missing.
+ensure_packages() {
+  local missing=()
+  local package
+  for package in "$@"; do
+    if ! dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null | grep -qx installed; then
+      missing+=("$package")
+    fi
+  done
+  if [ "${#missing[@]}" -eq 0 ]; then
+    return 0
+  fi
+  echo "Installing missing packages: ${missing[*]}"
+  if [[ " ${missing[*]}" == *":i386"* ]] && ! dpkg --print-foreign-architectures | grep -qx i386; then
+    as_root dpkg --add-architecture i386
+  fi
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+}
