@@ -11,6 +11,9 @@
 #define PBM_DELTAPOS (WM_USER + 3)
 #define PBM_SETSTEP (WM_USER + 4)
 #define PBM_STEPIT (WM_USER + 5)
+#define PBM_SETRANGE32 (WM_USER + 6)
+#define PBM_GETRANGE (WM_USER + 7)
+#define PBM_GETPOS (WM_USER + 8)
 
 // Registers the common control classes; dialogs with a progress bar need them.
 void WINAPI InitCommonControls();

@@ -124,6 +124,14 @@ static_assert(sizeof(HKEY) == sizeof(void*), "handles are pointer-sized");
 #define ERROR_DLL_NOT_FOUND 1157L
 #define ERROR_RESOURCE_NAME_NOT_FOUND 1814L
 #define ERROR_RESOURCE_TYPE_NOT_FOUND 1813L
+#define ERROR_RESOURCE_DATA_NOT_FOUND 1812L
+#define ERROR_NOT_LOCKED 158L
+#define ERROR_INVALID_WINDOW_HANDLE 1400L
+#define ERROR_INVALID_CURSOR_HANDLE 1402L
+#define ERROR_TLW_WITH_WSCHILD 1406L
+#define ERROR_INVALID_INDEX 1413L
+#define ERROR_INVALID_ICON_HANDLE 1414L
+#define ERROR_CONTROL_ID_NOT_FOUND 1421L
 
 // ---- Registry -----------------------------------------------------------
 #define HKEY_CLASSES_ROOT (reinterpret_cast<HKEY>(static_cast<ULONG_PTR>(0x80000000u)))
@@ -394,11 +402,16 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define WM_KEYUP 0x0101u
 #define WM_CHAR 0x0102u
 #define WM_SETICON 0x0080u
+#define WM_GETICON 0x007Fu
+#define WM_VKEYTOITEM 0x002Eu
+#define WM_CHARTOITEM 0x002Fu
+#define WM_COMPAREITEM 0x0039u
 #define WM_INITDIALOG 0x0110u
 #define WM_COMMAND 0x0111u
 #define WM_SYSCOMMAND 0x0112u
 #define WM_TIMER 0x0113u
 #define WM_ENTERIDLE 0x0121u
+#define WM_CTLCOLORMSGBOX 0x0132u
 #define WM_CTLCOLORDLG 0x0136u
 #define WM_CTLCOLORSTATIC 0x0138u
 #define WM_LBUTTONDOWN 0x0201u
@@ -409,6 +422,7 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)
+#define DC_HASDEFID 0x534B
 
 #define SC_CLOSE 0xF060u
 
@@ -419,6 +433,7 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define VK_ESCAPE 0x1Bu
 #define VK_TAB 0x09u
 #define VK_SPACE 0x20u
+#define VK_BACK 0x08u
 
 #define PM_NOREMOVE 0x0000u
 #define PM_REMOVE 0x0001u
@@ -431,6 +446,7 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define SW_SHOWNOACTIVATE 4
 #define SW_SHOW 5
 #define SW_MINIMIZE 6
+#define SW_SHOWMINNOACTIVE 7
 #define SW_SHOWNA 8
 #define SW_RESTORE 9
 
@@ -470,6 +486,8 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define WS_MAXIMIZEBOX 0x00010000L
 #define WS_EX_DLGMODALFRAME 0x00000001L
 #define WS_EX_TOPMOST 0x00000008L
+#define WS_EX_TOOLWINDOW 0x00000080L
+#define WS_EX_CONTEXTHELP 0x00000400L
 #define WS_EX_APPWINDOW 0x00040000L
 
 #define DS_SETFONT 0x40L
@@ -481,9 +499,15 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define BS_DEFPUSHBUTTON 0x00000001L
 #define BS_CHECKBOX 0x00000002L
 #define BS_AUTOCHECKBOX 0x00000003L
+#define BS_RADIOBUTTON 0x00000004L
+#define BS_3STATE 0x00000005L
+#define BS_AUTO3STATE 0x00000006L
+#define BS_GROUPBOX 0x00000007L
+#define BS_AUTORADIOBUTTON 0x00000009L
 #define BS_TYPEMASK 0x0000000FL
 #define BM_GETCHECK 0x00F0u
 #define BM_SETCHECK 0x00F1u
+#define BM_SETSTYLE 0x00F4u
 #define BM_CLICK 0x00F5u
 #define BST_UNCHECKED 0x0000
 #define BST_CHECKED 0x0001
@@ -492,6 +516,24 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define SS_LEFT 0x00000000L
 #define SS_CENTER 0x00000001L
 #define SS_RIGHT 0x00000002L
+
+#define DLGC_WANTARROWS 0x0001u
+#define DLGC_WANTTAB 0x0002u
+#define DLGC_WANTALLKEYS 0x0004u
+#define DLGC_HASSETSEL 0x0008u
+#define DLGC_DEFPUSHBUTTON 0x0010u
+#define DLGC_UNDEFPUSHBUTTON 0x0020u
+#define DLGC_RADIOBUTTON 0x0040u
+#define DLGC_WANTCHARS 0x0080u
+#define DLGC_STATIC 0x0100u
+#define DLGC_BUTTON 0x2000u
+
+#define ES_LEFT 0x0000L
+#define ES_PASSWORD 0x0020L
+#define ES_AUTOHSCROLL 0x0080L
+#define EM_GETSEL 0x00B0u
+#define EM_SETSEL 0x00B1u
+#define EN_CHANGE 0x0300
 
 #define IDOK 1
 #define IDCANCEL 2
@@ -579,6 +621,7 @@ UINT WINAPI IsDlgButtonChecked(HWND hDlg, int nIDButton);
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType);
 
 BOOL WINAPI IsWindow(HWND hWnd);
+BOOL WINAPI IsChild(HWND hWndParent, HWND hWnd);
 BOOL WINAPI IsWindowVisible(HWND hWnd);
 BOOL WINAPI IsWindowEnabled(HWND hWnd);
 BOOL WINAPI ShowWindow(HWND hWnd, int nCmdShow);
@@ -603,7 +646,12 @@ HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect);
 BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect);
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);
+#define GW_HWNDFIRST 0u
+#define GW_HWNDLAST 1u
+#define GW_HWNDNEXT 2u
+#define GW_HWNDPREV 3u
 #define GW_OWNER 4u
+#define GW_CHILD 5u
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc);
 BOOL WINAPI KillTimer(HWND hWnd, UINT_PTR uIDEvent);
@@ -664,6 +712,7 @@ typedef LOGPALETTE* LPLOGPALETTE;
 
 #define BI_RGB 0u
 #define DIB_RGB_COLORS 0u
+#define GDI_ERROR 0xFFFFFFFFu
 
 HDC WINAPI BeginPaint(HWND hWnd, LPPAINTSTRUCT lpPaint);
 BOOL WINAPI EndPaint(HWND hWnd, const PAINTSTRUCT* lpPaint);
@@ -680,18 +729,26 @@ int _strnicmp(const char* a, const char* b, size_t count);
 char* _itoa(int value, char* buffer, int radix);
 
 // ---- Combo boxes, edit controls, system settings, the entry point -----------
+#define CB_OKAY 0
 #define CB_ERR (-1)
 #define CB_ERRSPACE (-2)
 #define CB_ADDSTRING 0x0143u
+#define CB_DELETESTRING 0x0144u
 #define CB_GETCOUNT 0x0146u
 #define CB_GETCURSEL 0x0147u
 #define CB_GETLBTEXT 0x0148u
 #define CB_GETLBTEXTLEN 0x0149u
+#define CB_INSERTSTRING 0x014Au
 #define CB_RESETCONTENT 0x014Bu
 #define CB_FINDSTRING 0x014Cu
+#define CB_SELECTSTRING 0x014Du
 #define CB_SETCURSEL 0x014Eu
 #define CB_FINDSTRINGEXACT 0x0158u
 #define CBN_SELCHANGE 1
+#define CBS_SIMPLE 0x0001L
+#define CBS_DROPDOWN 0x0002L
+#define CBS_DROPDOWNLIST 0x0003L
+#define CBS_SORT 0x0100L
 
 #define EM_LIMITTEXT 0x00C5u
 

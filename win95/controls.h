@@ -1,0 +1,56 @@
+// The window classes of the desktop: the dialog class "#32770" and the
+// controls that the launcher's dialogs hold (button, static, edit, combo box,
+// progress bar), with the messages the launcher sends them.
+#ifndef WIN95_CONTROLS_H
+#define WIN95_CONTROLS_H
+
+#include <windows.h>
+
+#include <memory>
+#include <string>
+
+#include "desktop.h"
+#include "window.h"
+
+namespace win95 {
+
+LRESULT CALLBACK ButtonProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK StaticProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK EditProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ComboBoxProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK ProgressBarProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The procedure of a class by its name (any case); null for a class the
+// desktop does not have.
+WNDPROC ProcOfClass(const std::string& className);
+bool IsClass(const Window& window, const char* className);
+
+// A control whose window has just become visible: the screen records what it
+// shows (a static's text, a progress bar's position).
+void RecordWhatControlShows(HWND control);
+
+// The screen's records of a static's text and of a progress bar's position.
+void RecordStaticText(HWND control);
+void RecordProgress(HWND control);
+
+// WM_COMMAND with the control's id and `code` to its parent.
+void NotifyParent(HWND control, WORD code);
+
+// Validates a control's window for WM_PAINT; controls draw nothing.
+void ValidateControl(HWND control);
+
+// A message of the combo box class: the person picks item wParam from the
+// open list (a change of selection the launcher is told of with CBN_SELCHANGE).
+constexpr UINT kComboPickItem = WM_USER + 0x7000;
+
+// The state a control class keeps for `window`, made on first use.
+template <class State>
+State& ControlStateOf(HWND window) {
+  Window* found = CurrentDesktop().windows().Find(window);
+  if (!found->control) found->control = std::make_unique<State>();
+  return static_cast<State&>(*found->control);
+}
+
+}  // namespace win95
+
+#endif  // WIN95_CONTROLS_H

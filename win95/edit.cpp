@@ -1,0 +1,84 @@
+// The edit class, single line: the text, a selection that typed characters
+// replace, and EN_CHANGE to the parent whenever the text changes.
+#include <algorithm>
+
+#include "controls.h"
+
+namespace win95 {
+namespace {
+
+struct EditState : ControlState {
+  size_t selectionStart = 0;
+  size_t selectionEnd = 0;
+  size_t limit = 0x7FFE;
+};
+
+std::string& TextOf(HWND edit) { return CurrentDesktop().windows().Find(edit)->text; }
+
+void SetSelection(HWND edit, WPARAM start, LPARAM end) {
+  EditState& state = ControlStateOf<EditState>(edit);
+  const size_t length = TextOf(edit).size();
+  const auto clamp = [length](intptr_t at) { return at < 0 ? length : std::min(length, static_cast<size_t>(at)); };
+  state.selectionStart = clamp(static_cast<intptr_t>(start));
+  state.selectionEnd = clamp(end);
+  if (state.selectionStart > state.selectionEnd) std::swap(state.selectionStart, state.selectionEnd);
+}
+
+void TypeCharacter(HWND edit, char character) {
+  EditState& state = ControlStateOf<EditState>(edit);
+  std::string& text = TextOf(edit);
+  size_t start = std::min(state.selectionStart, text.size());
+  const size_t end = std::min(state.selectionEnd, text.size());
+  if (character == '\b') {
+    if (start == end && start > 0) --start;
+    text.erase(start, end - start);
+  } else {
+    if (static_cast<unsigned char>(character) < 0x20) return;
+    if (text.size() - (end - start) >= state.limit) return;
+    text.replace(start, end - start, 1, character);
+    ++start;
+  }
+  state.selectionStart = state.selectionEnd = start;
+  NotifyParent(edit, EN_CHANGE);
+}
+
+}  // namespace
+
+LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_CREATE:
+      ControlStateOf<EditState>(edit);
+      return 0;
+    case WM_SETTEXT: {
+      const LRESULT result = DefWindowProcA(edit, message, wParam, lParam);
+      SetSelection(edit, 0, 0);
+      NotifyParent(edit, EN_CHANGE);
+      return result;
+    }
+    case WM_CHAR:
+      TypeCharacter(edit, static_cast<char>(wParam));
+      return 0;
+    case EM_SETSEL:
+      SetSelection(edit, wParam, lParam);
+      return 0;
+    case EM_GETSEL: {
+      const EditState& state = ControlStateOf<EditState>(edit);
+      return MAKELONG(state.selectionStart, state.selectionEnd);
+    }
+    case EM_LIMITTEXT:
+      ControlStateOf<EditState>(edit).limit = wParam == 0 ? 0x7FFE : wParam;
+      return 0;
+    case WM_LBUTTONDOWN:
+      SetFocus(edit);
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
+    case WM_PAINT:
+      ValidateControl(edit);
+      return 0;
+    default:
+      return DefWindowProcA(edit, message, wParam, lParam);
+  }
+}
+
+}  // namespace win95

@@ -1,0 +1,54 @@
+// Keyboard focus and the active window.
+#include "desktop.h"
+
+namespace {
+
+using win95::CurrentDesktop;
+
+// The first control of a dialog that Tab would stop at.
+HWND FirstTabStop(HWND dialog) {
+  win95::Desktop& desktop = CurrentDesktop();
+  for (HWND control : desktop.windows().Children(dialog)) {
+    const win95::Window* window = desktop.windows().Find(control);
+    if ((window->style & WS_TABSTOP) && !(window->style & WS_DISABLED) && (window->style & WS_VISIBLE)) return control;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+HWND WINAPI GetFocus() { return CurrentDesktop().focus(); }
+
+HWND WINAPI SetFocus(HWND hWnd) {
+  win95::Desktop& desktop = CurrentDesktop();
+  const HWND previous = desktop.focus();
+  if (hWnd && !desktop.windows().Find(hWnd)) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return nullptr;
+  }
+  if (hWnd == previous) return previous;
+  desktop.set_focus(hWnd);
+  if (hWnd) desktop.set_active(desktop.windows().Root(hWnd));
+  if (previous && desktop.windows().Find(previous)) {
+    SendMessageA(previous, WM_KILLFOCUS, reinterpret_cast<WPARAM>(hWnd), 0);
+  }
+  if (hWnd && desktop.focus() == hWnd) SendMessageA(hWnd, WM_SETFOCUS, reinterpret_cast<WPARAM>(previous), 0);
+  return previous;
+}
+
+HWND WINAPI GetActiveWindow() { return CurrentDesktop().active(); }
+
+// The window becomes the active one; a dialog that gets activated puts the
+// focus on its first tab stop unless one of its controls has it already.
+BOOL WINAPI SetForegroundWindow(HWND hWnd) {
+  win95::Desktop& desktop = CurrentDesktop();
+  const HWND root = desktop.windows().Root(hWnd);
+  if (!root) return FALSE;
+  desktop.set_active(root);
+  const win95::Window* window = desktop.windows().Find(root);
+  const HWND focus = desktop.focus();
+  if (window->dialog && focus != root && !desktop.windows().IsDescendant(root, focus)) {
+    if (const HWND first = FirstTabStop(root)) SetFocus(first);
+  }
+  return TRUE;
+}

@@ -1,0 +1,116 @@
+// The person at the PC, as a test scripts them. They answer message boxes by
+// caption and work through dialogs by caption, one step at a time, and only
+// while the launcher waits for input (Pc::Idle calls ActIfDue):
+//
+//   pc.user().Answer("Plaxium Install", IDCANCEL);          // the next box with this caption
+//   pc.user().Answer("Plaxium Install", IDOK).After(2000);  // 2 s after it appears
+//   pc.user().OnDialog("Connect to Plaxium").Tick(1000).Click(IDOK);
+//
+// Every step is done the way a person does it, through the window: a click is
+// a press and release of the mouse button on the control, keys go to the
+// window with the focus, the close box sends the system command. A step waits
+// until its dialog is visible and enabled (a message box over it must go
+// first); a step that a person could not do then (the button is disabled or
+// hidden, the dialog has no close box, the box offers no such button) is a
+// fault of the launcher: win95::Stuck. So is a message box without an answer.
+// Answers and dialog scripts are used once each, in the order they were given.
+#ifndef WIN95_USER_H
+#define WIN95_USER_H
+
+#include <windows.h>
+
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace win95 {
+
+class Pc;
+
+class MessageBoxAnswer {
+ public:
+  // The user takes `ms` (on the PC's clock) before pressing the button.
+  MessageBoxAnswer& After(DWORD ms);
+
+ private:
+  friend class User;
+  std::string caption_;
+  int button_ = 0;
+  DWORD delay_ = 0;
+  bool used_ = false;
+  HWND box_ = nullptr;
+  DWORD dueAt_ = 0;
+};
+
+class DialogScript {
+ public:
+  DialogScript& Click(int controlId);                          // a push button or check box
+  DialogScript& Tick(int checkBoxId);                          // click a check box that is not ticked
+  DialogScript& Untick(int checkBoxId);                        // click a check box that is ticked
+  DialogScript& Type(int editId, const std::string& text);     // replace an edit box's text
+  DialogScript& Select(int comboBoxId, const std::string& item);  // pick a combo box item by its text
+  DialogScript& PressEnter();
+  DialogScript& PressEscape();
+  DialogScript& PressTab();
+  DialogScript& CloseBox();
+  DialogScript& Wait(DWORD ms);                                // before the next step
+
+ private:
+  friend class User;
+  enum class Kind { kClick, kTick, kUntick, kType, kSelect, kKey, kCloseBox };
+  struct Step {
+    Kind kind;
+    int control;
+    std::string text;
+    UINT key;
+    DWORD delay;
+  };
+  DialogScript& Add(Step step);
+  std::string caption_;
+  std::vector<Step> steps_;
+  DWORD pendingDelay_ = 0;
+  size_t next_ = 0;
+  HWND dialog_ = nullptr;   // the window it works on, once that has appeared
+  DWORD readyAt_ = 0;       // when the previous step was done (or the window appeared)
+  bool wakeScheduled_ = false;
+};
+
+class User {
+ public:
+  explicit User(Pc& pc);
+  User(const User&) = delete;
+  User& operator=(const User&) = delete;
+
+  MessageBoxAnswer& Answer(const std::string& caption, int button);
+  DialogScript& OnDialog(const std::string& caption);
+
+  // Does one step that is due, on a window that can take it. False when none is.
+  bool ActIfDue();
+
+  // What the script still expects: answers not used, steps not done. Empty
+  // when everything scripted has happened.
+  std::string Unfinished() const;
+
+  // ---- For win95's own functions ------------------------------------------
+  // A message box appeared: it takes the next answer for its caption. Throws
+  // Stuck when there is none, or when that button is not one of `buttons`.
+  void MessageBoxShown(HWND box, const std::string& caption, const std::vector<int>& buttons);
+  // A top-level window appeared (or a visible one got a new caption): the next
+  // dialog script for its caption starts on it.
+  void WindowShown(HWND window);
+
+ private:
+  bool AnswerIfDue();
+  bool StepIfDue(DialogScript& script);
+  void Perform(DialogScript& script, const DialogScript::Step& step);
+  void WakeAt(DWORD at);
+  [[noreturn]] void Fail(const std::string& what) const;
+
+  Pc& pc_;
+  std::deque<MessageBoxAnswer> answers_;
+  std::deque<DialogScript> scripts_;
+};
+
+}  // namespace win95
+
+#endif  // WIN95_USER_H
