@@ -17,13 +17,15 @@ import display
 import test_conformance
 import test_evaluation_standin
 import test_launcher_image
+import test_registry_file
 import test_roads
+import test_ui_driver
 import ui_driver
 import wine_prefix
 from wine_side import Failure, WineSide
 
-TESTS = (test_launcher_image.TESTS + test_evaluation_standin.TESTS + test_conformance.TESTS +
-         test_roads.TESTS)
+TESTS = (test_registry_file.TESTS + test_launcher_image.TESTS + test_evaluation_standin.TESTS + test_ui_driver.TESTS +
+         test_conformance.TESTS + test_roads.TESTS)
 
 # What a test may raise for a plain failure: its message is the reason.
 EXPECTED_FAILURES = (Failure, ui_driver.UiFailure, wine_prefix.WineError, OSError)
