@@ -1,0 +1,191 @@
+// What the launcher will open at the end: the pending launch in the launcher
+// key, else the configuration file beside the executable, else the CD's
+// account document; and what the configuration file sets besides.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/process_values.h"
+#include "support/launcher_pc.h"
+
+namespace {
+
+using testpc::LauncherPc;
+
+constexpr int kWelcomeTemplate = 101;
+constexpr const char kAccountDocument[] = "D:\\plaxium\\NewAccnt.pxi";
+constexpr const char kDefaultPhrase[] = "Please Insert The Plaxium Install CD.";
+
+struct PendingCase {
+  const char* name;
+  std::string stored;  // bytes of "POIT"; empty name: missing
+  bool present;
+  int kind;
+  const char* target;
+};
+
+TEST(PendingLaunch, KeywordSeparatorAndTarget) {
+  const std::string longTarget(260 - 11, 'x');
+  const PendingCase cases[] = {
+      {"document keyword in lower case", "pxi_launch C:\\Games\\Race.pxi", true, kLaunchDocument,
+       "C:\\Games\\Race.pxi"},
+      {"web keyword, any separator", "WEB_LAUNCH#http://www.plaxium.com/", true, kLaunchWebAddress,
+       "http://www.plaxium.com/"},
+      {"keyword alone gives an empty target", "WEB_LAUNCH", true, kLaunchWebAddress, ""},
+      {"stored with its terminator", std::string("PXI_LAUNCH D:\\a.pxi", 19) + '\0', true, kLaunchDocument,
+       "D:\\a.pxi"},
+      // 260 bytes without a terminator: the text is cut inside the buffer.
+      {"fills the whole buffer", "WEB_LAUNCH " + longTarget, true, kLaunchWebAddress, nullptr},
+      {"emptied by the last sequence", std::string(1, '\0'), false, 0, nullptr},
+      {"another keyword", "RUN_LAUNCH C:\\x.pxi", false, 0, nullptr},
+      {"longer than the buffer", "WEB_LAUNCH " + longTarget + "y", false, 0, nullptr},
+  };
+  for (const PendingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LauncherPc home;
+    home.InsertCd();
+    home.SetLauncherValue("POIT", c.stored);
+
+    home.RunLauncher();
+
+    if (c.present) {
+      EXPECT_EQ(g_process.nLaunchKind, c.kind);
+      const std::string expected = c.target != nullptr ? c.target : longTarget.substr(0, 260 - 11 - 1);
+      EXPECT_EQ(g_process.szLaunchTarget, expected);
+    } else {
+      EXPECT_EQ(g_process.nLaunchKind, kLaunchDocument);
+      EXPECT_STREQ(g_process.szLaunchTarget, kAccountDocument);
+    }
+  }
+}
+
+struct ConfigCase {
+  const char* name;
+  const char* ini;
+  bool valid;
+  const char* target;  // the launch target afterwards
+};
+
+TEST(LaunchConfiguration, ModeAndParam) {
+  const ConfigCase cases[] = {
+      {"web address", "[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=http://www.plaxium.com/\n", true, "http://www.plaxium.com/"},
+      {"existing launch document", "[PLAXINOW]\nMODE=PXI_LAUNCH\nPARAM=D:\\plaxium\\NewAccnt.pxi\n", true,
+       kAccountDocument},
+      {"any other mode is accepted unchecked", "[PLAXINOW]\nMODE=whatever\nPARAM=C:\\nothing.pxi\n", true,
+       "C:\\nothing.pxi"},
+      {"no PARAM", "[PLAXINOW]\nMODE=WEB_LAUNCH\n", false, kAccountDocument},
+      {"no MODE", "[PLAXINOW]\nPARAM=http://www.plaxium.com/\n", false, kAccountDocument},
+      {"MODE empty", "[PLAXINOW]\nMODE=\nPARAM=http://www.plaxium.com/\n", false, kAccountDocument},
+      {"PARAM empty", "[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=\n", false, kAccountDocument},
+      {"PARAM is the sentinel in lower case", "[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=plaxinow_invalid_key\n", false,
+       kAccountDocument},
+      {"MODE is the sentinel", "[PLAXINOW]\nMODE=PLAXINOW_INVALID_KEY\nPARAM=http://x/\n", false, kAccountDocument},
+      {"another section", "[OTHER]\nMODE=WEB_LAUNCH\nPARAM=http://x/\n", false, kAccountDocument},
+  };
+  for (const ConfigCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LauncherPc home;
+    home.InsertCd();
+    home.SetLauncherValue("ZORT", std::string("1", 2));
+    home.WriteConfig(c.ini);
+
+    home.RunLauncher();
+
+    EXPECT_STREQ(g_process.szLaunchTarget, c.target);
+    // The configuration file never sets the launch kind.
+    EXPECT_EQ(g_process.nLaunchKind, c.valid ? kLaunchWebAddress : kLaunchDocument);
+    EXPECT_TRUE(home.MessageBoxes("Plaxinow Verify").empty());
+  }
+}
+
+TEST(LaunchConfiguration, AMissingLaunchDocumentIsTold) {
+  LauncherPc home;
+  home.InsertCd();
+  home.WriteConfig("[PLAXINOW]\nMODE=pxi_launch\nPARAM=C:\\Games\\Missing.pxi\n");
+  home.pc.user().Answer("Plaxinow Verify", IDOK);
+
+  home.RunLauncher();
+
+  const auto told = home.MessageBoxes("Plaxinow Verify");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "Error opening .pxi file specified in Plaxinow.ini.");
+  EXPECT_EQ(told[0].style, static_cast<UINT>(MB_OK));
+  EXPECT_EQ(told[0].owner, nullptr);
+  EXPECT_STREQ(g_process.szLaunchTarget, kAccountDocument);
+  EXPECT_EQ(g_process.nLaunchKind, kLaunchDocument);
+  EXPECT_TRUE(home.Dialogs(kWelcomeTemplate).empty());
+}
+
+struct SettingCase {
+  const char* name;
+  const char* extraLines;
+  const char* phrase;
+  int skipBrowser;
+};
+
+TEST(LaunchConfiguration, CdRequestPhraseAndSkipBrowser) {
+  const SettingCase cases[] = {
+      {"neither", "", kDefaultPhrase, 0},
+      {"a phrase", "CD_REQUEST_PHRASE=Put the disc in, please.\n", "Put the disc in, please.", 0},
+      {"an empty phrase", "CD_REQUEST_PHRASE=\n", "", 0},
+      {"SKIPBROWSER 2", "SKIPBROWSER=2\n", kDefaultPhrase, 1},
+      {"SKIPBROWSER 1 and letters", "SKIPBROWSER=1abc\n", kDefaultPhrase, 1},
+      {"SKIPBROWSER 0", "SKIPBROWSER=0\n", kDefaultPhrase, 0},
+      {"SKIPBROWSER letters then 1", "SKIPBROWSER=yes1\n", kDefaultPhrase, 0},
+      {"SKIPBROWSER beyond any number", "SKIPBROWSER=99999999999999999999\n", kDefaultPhrase, 1},
+  };
+  for (const SettingCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LauncherPc home;
+    home.InsertCd();
+    home.SetLauncherValue("ZORT", std::string("1", 2));
+    home.WriteConfig(std::string("[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=http://www.plaxium.com/\n") + c.extraLines);
+
+    home.RunLauncher();
+
+    EXPECT_STREQ(g_process.szCdRequestPhrase, c.phrase);
+    EXPECT_EQ(g_process.nSkipBrowser, c.skipBrowser);
+  }
+}
+
+TEST(LaunchConfiguration, ReadsTheFileBesideTheExecutableNotOnTheMedia) {
+  LauncherPc home;
+  home.InsertCd();
+  home.pc.drives().WriteFile("D:\\PLAXINOW.INI", "[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=http://media.example/\n");
+
+  home.RunLauncher();
+
+  EXPECT_STREQ(g_process.szLaunchTarget, kAccountDocument);
+}
+
+struct WelcomeCase {
+  const char* name;
+  bool zortPresent;
+  std::string zort;
+  bool welcomeShown;
+};
+
+TEST(LaunchConfiguration, TheStoredWelcomeChoiceDecidesTheWelcomeDialog) {
+  const WelcomeCase cases[] = {
+      {"1", true, std::string("1", 2), false},
+      {"1 without terminator", true, "1", false},
+      {"0", true, std::string("0", 2), true},
+      {"empty", true, std::string(1, '\0'), true},
+      {"missing", false, "", true},
+  };
+  for (const WelcomeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LauncherPc home;
+    home.InsertCd();
+    home.WriteConfig("[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=http://www.plaxium.com/\n");
+    if (c.zortPresent) home.SetLauncherValue("ZORT", c.zort);
+    if (c.welcomeShown) home.pc.user().OnDialog("Connect to Plaxium").Click(IDOK);
+
+    home.RunLauncher();
+
+    EXPECT_EQ(home.Dialogs(kWelcomeTemplate).size(), c.welcomeShown ? 1u : 0u);
+    EXPECT_STREQ(g_process.szLaunchTarget, "http://www.plaxium.com/");
+  }
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+#include "support/launcher_pc.h"
+
+#include <stdio.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "framework/afx_functions.h"
+
+namespace testpc {
+namespace {
+
+std::filesystem::path FreshFolder() {
+  static std::atomic<int> counter{0};
+  const auto folder = std::filesystem::temp_directory_path() /
+                      ("plaxinow-pc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  return folder;
+}
+
+std::vector<uint8_t> ReadResources() {
+  std::ifstream file(PLAXINOW_RES_FILE, std::ios::binary);
+  if (!file) throw std::runtime_error(std::string("cannot read the launcher's resources: ") + PLAXINOW_RES_FILE);
+  return std::vector<uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+std::string DirectoryOf(const std::string& windowsPath) {
+  return windowsPath.substr(0, windowsPath.rfind('\\') + 1);
+}
+
+// The body that the next test process runs: set only while it runs.
+const std::function<void()>* g_processBody = nullptr;
+
+int WINAPI RunProcessBody(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand) {
+  if (!AfxWinInit(instance, previous, commandLine, showCommand)) return -1;
+  (*g_processBody)();
+  AfxWinTerm();
+  return 0;
+}
+
+}  // namespace
+
+win95::Image LauncherImage() {
+  static const std::vector<uint8_t> resources = ReadResources();
+  win95::Image image;
+  image.entry = &WinMain;
+  image.resources = resources;
+  return image;
+}
+
+LauncherPc::LauncherPc() : root_(FreshFolder()) {
+  AddDrive('C', DRIVE_FIXED);
+  AddDrive('D', DRIVE_CDROM);
+  pc.drives().WriteFile("C:\\WINDOWS\\WIN.INI", "[windows]\r\n");
+  PlaceLauncher(kDefaultLauncherPath);
+}
+
+LauncherPc::~LauncherPc() {
+  std::error_code ignored;
+  std::filesystem::remove_all(root_, ignored);
+}
+
+void LauncherPc::AddDrive(char letter, UINT type) {
+  const auto folder = root_ / std::string(1, letter);
+  std::filesystem::create_directories(folder);
+  pc.drives().AddDrive(letter, type, folder);
+}
+
+void LauncherPc::PlaceEvaluationProgram(const std::string& directory) {
+  pc.programs().Install(directory + "plaxium\\pxnetsue.exe", [this](const std::string& commandLine) {
+    evaluationCommands.push_back(commandLine);
+    win95::ProgramRun run;
+    run.runTimeMs = 1500;
+    const size_t install = commandLine.find(" -i ");
+    if (install != std::string::npos) {
+      components |= atoi(commandLine.c_str() + install + 4);
+      run.exitCode = 0;
+    } else if (commandLine.size() >= 3 && commandLine.compare(commandLine.size() - 3, 3, " -e") == 0) {
+      run.exitCode = static_cast<DWORD>(components);
+    } else {
+      run.exitCode = 87;
+    }
+    return run;
+  });
+}
+
+void LauncherPc::InsertCd(char drive) {
+  const std::string root = std::string(1, drive) + ":\\";
+  PlaceEvaluationProgram(root);
+  pc.drives().WriteFile(root + "plaxium\\NewAccnt.pxi", "[Account]\r\nNew=1\r\n");
+}
+
+void LauncherPc::EjectCd(char drive) {
+  pc.drives().EmptyDrive(drive);
+}
+
+void LauncherPc::PlaceLauncher(const std::string& windowsPath) {
+  launcherPath = windowsPath;
+  pc.drives().WriteFile(windowsPath, "MZ");
+}
+
+void LauncherPc::WriteConfig(const std::string& text) {
+  pc.drives().WriteFile(DirectoryOf(launcherPath) + "PLAXINOW.INI", text);
+}
+
+win95::RunResult LauncherPc::RunLauncher() {
+  return pc.Run(LauncherImage(), launcherPath);
+}
+
+std::optional<std::string> LauncherPc::LauncherValue(const std::string& name) {
+  const auto value = pc.registry().GetValue(HKEY_LOCAL_MACHINE, kLauncherKey, name);
+  if (!value) return std::nullopt;
+  return std::string(value->data.begin(), value->data.end());
+}
+
+void LauncherPc::SetLauncherValue(const std::string& name, const std::string& bytes) {
+  pc.registry().SetValue(HKEY_LOCAL_MACHINE, kLauncherKey, name, REG_SZ,
+                         std::vector<uint8_t>(bytes.begin(), bytes.end()));
+}
+
+std::optional<std::string> LauncherPc::AutoRunPolicy() {
+  const auto value =
+      pc.registry().GetValue(HKEY_CURRENT_USER, kExplorerPolicyKey, "NoDriveTypeAutoRun");
+  if (!value) return std::nullopt;
+  return std::string(value->data.begin(), value->data.end());
+}
+
+std::vector<win95::MessageBoxRecord> LauncherPc::MessageBoxes(const std::string& caption) {
+  std::vector<win95::MessageBoxRecord> shown;
+  for (const auto& box : pc.screen().messageBoxes()) {
+    if (box.caption == caption) shown.push_back(box);
+  }
+  return shown;
+}
+
+std::vector<win95::DialogRecord> LauncherPc::Dialogs(int templateId) {
+  std::vector<win95::DialogRecord> shown;
+  for (const auto& dialog : pc.screen().dialogs()) {
+    if (dialog.templateId == templateId) shown.push_back(dialog);
+  }
+  return shown;
+}
+
+void RunInLauncherProcess(win95::Pc& pc, const std::string& exePath, const std::function<void()>& body) {
+  win95::Image image = LauncherImage();
+  image.entry = &RunProcessBody;
+  g_processBody = &body;
+  struct Reset {
+    ~Reset() { g_processBody = nullptr; }
+  } reset;
+  pc.Run(image, exePath);
+}
+
+std::string Bytes(const std::string& bytes) {
+  std::string text;
+  for (unsigned char c : bytes) {
+    char hex[4];
+    snprintf(hex, sizeof(hex), "%02X ", c);
+    text += hex;
+  }
+  return text;
+}
+
+}  // namespace testpc

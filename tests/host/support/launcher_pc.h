@@ -1,0 +1,89 @@
+// A home PC for the launcher's tests: Windows 95 on drive C: (a hard disk),
+// a CD-ROM drive D: that is empty until the Plaxium CD goes in, and the
+// launcher's executable on the hard disk. Each drive is a fresh folder.
+#ifndef TESTS_HOST_SUPPORT_LAUNCHER_PC_H
+#define TESTS_HOST_SUPPORT_LAUNCHER_PC_H
+
+#include <windows.h>
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "win95/clock.h"
+#include "win95/drives.h"
+#include "win95/libraries.h"
+#include "win95/pc.h"
+#include "win95/programs.h"
+#include "win95/registry.h"
+#include "win95/screen.h"
+#include "win95/system.h"
+#include "win95/user.h"
+
+namespace testpc {
+
+constexpr const char kLauncherKey[] = "Software\\Orvex\\Plaxium\\Main\\PlaxiNow";
+constexpr const char kExplorerPolicyKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
+constexpr const char kDefaultLauncherPath[] = "C:\\PLAXINOW\\PlaxiNow.exe";
+
+// The launcher as a program image: its entry point and its compiled resources.
+win95::Image LauncherImage();
+
+class LauncherPc {
+ public:
+  LauncherPc();
+  ~LauncherPc();
+  LauncherPc(const LauncherPc&) = delete;
+  LauncherPc& operator=(const LauncherPc&) = delete;
+
+  // Another drive, in a fresh folder.
+  void AddDrive(char letter, UINT type);
+
+  // The Plaxium CD's files on `drive`: the evaluation program (a stand-in
+  // that answers "-e" with the component bit set it keeps and adds the bits
+  // of "-i N" to it) and the account document.
+  void InsertCd(char drive = 'D');
+  // The evaluation program alone at `directory` + "plaxium\pxnetsue.exe".
+  void PlaceEvaluationProgram(const std::string& directory);
+  void EjectCd(char drive = 'D');
+
+  // Where the launcher's executable lies (a file on one of the drives).
+  void PlaceLauncher(const std::string& windowsPath);
+  // PLAXINOW.INI beside the launcher.
+  void WriteConfig(const std::string& text);
+
+  // Starts the launcher as the user does, and returns when it has ended.
+  win95::RunResult RunLauncher();
+
+  // A value of the launcher key, as bytes; nothing when it is missing.
+  std::optional<std::string> LauncherValue(const std::string& name);
+  void SetLauncherValue(const std::string& name, const std::string& bytes);
+  // The Explorer CD AutoRun policy as bytes; nothing when it is missing.
+  std::optional<std::string> AutoRunPolicy();
+
+  // Message boxes shown so far with this caption.
+  std::vector<win95::MessageBoxRecord> MessageBoxes(const std::string& caption);
+  // Dialogs shown so far from this template.
+  std::vector<win95::DialogRecord> Dialogs(int templateId);
+
+  win95::Pc pc;
+  int components = 29;                         // the evaluation program's kept bit set
+  std::vector<std::string> evaluationCommands;  // command lines the evaluation program saw
+  std::string launcherPath = kDefaultLauncherPath;
+
+ private:
+  std::filesystem::path root_;
+};
+
+// Runs `body` inside a process of the launcher's image started from
+// `exePath`, so the launcher's functions can be called one by one.
+void RunInLauncherProcess(win95::Pc& pc, const std::string& exePath, const std::function<void()>& body);
+
+// Text of a byte string for test output.
+std::string Bytes(const std::string& bytes);
+
+}  // namespace testpc
+
+#endif  // TESTS_HOST_SUPPORT_LAUNCHER_PC_H
