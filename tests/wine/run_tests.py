@@ -50,7 +50,10 @@ def main(arguments):
     build_dir = arguments[0]
     with display.Display(wine_prefix.DESKTOP_SIZE) as screen:
         side = WineSide(build_dir, os.path.join(build_dir, "wine-tests"), screen)
-        results = [run_one(side, name, test) for name, test in TESTS]
+        try:
+            results = [run_one(side, name, test) for name, test in TESTS]
+        finally:
+            side.close()
     passed = results.count(True)
     print("%d passed, %d failed" % (passed, len(results) - passed))
     return 0 if all(results) else 1

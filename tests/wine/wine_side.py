@@ -38,6 +38,12 @@ class WineSide:
             self._base = wine_prefix.make_base_prefix(os.path.join(self.work_dir, "base-prefix"), self.display.name)
         return wine_prefix.copy_prefix(self._base, os.path.join(self.work_dir, name, "prefix"))
 
+    def close(self):
+        """Removes the base prefix; the folders of failed tests stay."""
+        if self._base is not None:
+            shutil.rmtree(self._base.path, ignore_errors=True)
+            self._base = None
+
     def discard(self, name):
         """Removes a test's folder once it has passed (a failed one is kept to
         be looked at)."""
