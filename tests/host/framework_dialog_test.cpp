@@ -148,21 +148,17 @@ TEST(FrameworkDialog, ControlsBoundByDdxControlAreTheObjectsGetDlgItemReturns) {
   testpc::LauncherPc machine;
   CTestDlg dialog;
   CWnd* boundItem = nullptr;
-  CWnd* cancelItem = nullptr;
-  CWnd* cancelItemAgain = nullptr;
-  HWND cancelWindow = nullptr;
+  bool oneTemporaryPerWindow = false;
   dialog.onInit = [&](CTestDlg& self) {
     boundItem = self.GetDlgItem(IDC_DONT_SHOW);
-    cancelItem = self.GetDlgItem(IDCANCEL);
-    cancelItemAgain = self.GetDlgItem(IDCANCEL);
-    cancelWindow = ::GetDlgItem(self.m_hWnd, IDCANCEL);
+    CWnd* cancel = self.GetDlgItem(IDCANCEL);
+    oneTemporaryPerWindow = cancel != nullptr && cancel == self.GetDlgItem(IDCANCEL) &&
+                            cancel->m_hWnd == ::GetDlgItem(self.m_hWnd, IDCANCEL);
     self.EndDialog(IDCANCEL);
   };
   RunFramework(machine, [&] { dialog.DoModal(); });
   EXPECT_EQ(boundItem, &dialog.m_check);
-  ASSERT_NE(cancelItem, nullptr);
-  EXPECT_EQ(cancelItem, cancelItemAgain) << "one temporary object per window";
-  EXPECT_EQ(cancelItem->m_hWnd, cancelWindow);
+  EXPECT_TRUE(oneTemporaryPerWindow);
 }
 
 TEST(FrameworkDialog, AModalDialogWithoutParentIsOwnedByTheMainWindowWhichItDisables) {
