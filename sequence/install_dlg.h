@@ -18,12 +18,12 @@ class CInstallDlg : public CDialog {
   // Opens the key for querying and reads the value (buffer and size may both
   // be null: an existence test). Returns the code of the open; of the query
   // when it failed; else of closing the key.
-  LONG QueryRegValue(HKEY root, const char* subkey, const char* valueName, void* buffer, DWORD* size);
+  static LONG QueryRegValue(HKEY root, const char* subkey, const char* valueName, void* buffer, DWORD* size);
 
   // Creates or opens the key with all access and sets a REG_SZ value of
   // exactly `byteCount` bytes. Returns the code of the create; of the set when
   // it failed; else of closing the key.
-  LONG WriteRegString(HKEY root, const char* subkey, const char* valueName, const char* text, DWORD byteCount);
+  static LONG WriteRegString(HKEY root, const char* subkey, const char* valueName, const char* text, DWORD byteCount);
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;

@@ -46,7 +46,7 @@ TEST(PendingLaunch, KeywordSeparatorAndTarget) {
     home.InsertCd();
     home.SetLauncherValue("POIT", c.stored);
 
-    home.RunLauncher();
+    home.RunStartUp();
 
     if (c.present) {
       EXPECT_EQ(g_process.nLaunchKind, c.kind);
@@ -89,7 +89,7 @@ TEST(LaunchConfiguration, ModeAndParam) {
     home.SetLauncherValue("ZORT", std::string("1", 2));
     home.WriteConfig(c.ini);
 
-    home.RunLauncher();
+    home.RunStartUp();
 
     EXPECT_STREQ(g_process.szLaunchTarget, c.target);
     // The configuration file never sets the launch kind.
@@ -104,7 +104,7 @@ TEST(LaunchConfiguration, AMissingLaunchDocumentIsTold) {
   home.WriteConfig("[PLAXINOW]\nMODE=pxi_launch\nPARAM=C:\\Games\\Missing.pxi\n");
   home.pc.user().Answer("Plaxinow Verify", IDOK);
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   const auto told = home.MessageBoxes("Plaxinow Verify");
   ASSERT_EQ(told.size(), 1u);
@@ -141,7 +141,7 @@ TEST(LaunchConfiguration, CdRequestPhraseAndSkipBrowser) {
     home.SetLauncherValue("ZORT", std::string("1", 2));
     home.WriteConfig(std::string("[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=http://www.plaxium.com/\n") + c.extraLines);
 
-    home.RunLauncher();
+    home.RunStartUp();
 
     EXPECT_STREQ(g_process.szCdRequestPhrase, c.phrase);
     EXPECT_EQ(g_process.nSkipBrowser, c.skipBrowser);
@@ -153,7 +153,7 @@ TEST(LaunchConfiguration, ReadsTheFileBesideTheExecutableNotOnTheMedia) {
   home.InsertCd();
   home.pc.drives().WriteFile("D:\\PLAXINOW.INI", "[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=http://media.example/\n");
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   EXPECT_STREQ(g_process.szLaunchTarget, kAccountDocument);
 }
@@ -181,7 +181,7 @@ TEST(LaunchConfiguration, TheStoredWelcomeChoiceDecidesTheWelcomeDialog) {
     if (c.zortPresent) home.SetLauncherValue("ZORT", c.zort);
     if (c.welcomeShown) home.pc.user().OnDialog("Connect to Plaxium").Click(IDOK);
 
-    home.RunLauncher();
+    home.RunStartUp();
 
     EXPECT_EQ(home.Dialogs(kWelcomeTemplate).size(), c.welcomeShown ? 1u : 0u);
     EXPECT_STREQ(g_process.szLaunchTarget, "http://www.plaxium.com/");

@@ -41,7 +41,7 @@ TEST(StartUp, FindsItsDirectoryAndItsMedia) {
     if (*c.evaluationBeside != '\0') home.PlaceEvaluationProgram(c.evaluationBeside);
     home.PlaceLauncher(c.launcherPath);
 
-    home.RunLauncher();
+    home.RunStartUp();
 
     EXPECT_STREQ(g_process.szModuleDir, c.moduleDir);
     EXPECT_STREQ(g_process.szMediaRoot, c.mediaRoot);
@@ -60,7 +60,7 @@ TEST(StartUp, SearchesOnlyCdromDrives) {
   home.PlaceEvaluationProgram("G:\\");
   home.pc.user().Answer(kPromptCaption, IDCANCEL);
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   EXPECT_EQ(home.MessageBoxes(kPromptCaption).size(), 1u);
 }
@@ -70,7 +70,7 @@ TEST(StartUp, WithoutTheCdAsksForItAndEndsOnCancel) {
   home.WriteConfig(kValidConfig);
   home.pc.user().Answer(kPromptCaption, IDCANCEL);
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   const auto prompts = home.MessageBoxes(kPromptCaption);
   ASSERT_EQ(prompts.size(), 1u);
@@ -87,7 +87,7 @@ TEST(StartUp, LooksAgainWhenTheUserHasInsertedTheCd) {
   home.pc.clock().Schedule(3000, [&home] { home.InsertCd('D'); });
   home.pc.user().Answer(kPromptCaption, IDOK).After(5000);
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   EXPECT_EQ(home.MessageBoxes(kPromptCaption).size(), 1u);
   EXPECT_STREQ(g_process.szMediaRoot, "D:\\");
@@ -100,7 +100,7 @@ TEST(StartUp, APendingLaunchOverridesTheConfigurationFile) {
   home.WriteConfig("[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=http://config.example/\r\nCD_REQUEST_PHRASE=Other\r\n");
   home.SetLauncherValue("POIT", "WEB_LAUNCH http://pending.example/");
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   EXPECT_STREQ(g_process.szLaunchTarget, "http://pending.example/");
   EXPECT_STREQ(g_process.szCdRequestPhrase, kDefaultPhrase);
@@ -114,7 +114,7 @@ TEST(StartUp, CancellingTheWelcomeEndsBeforeTheMainDialog) {
   home.WriteConfig(kValidConfig);
   home.pc.user().OnDialog("Connect to Plaxium").Click(IDCANCEL);
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   EXPECT_EQ(home.Dialogs(kWelcomeTemplate).size(), 1u);
   EXPECT_TRUE(home.Dialogs(kMainTemplate).empty());
@@ -127,7 +127,7 @@ TEST(StartUp, RunsTheMainDialogAndSetsCdAutoRunBack) {
   home.pc.registry().SetValue(HKEY_CURRENT_USER, testpc::kExplorerPolicyKey, "NoDriveTypeAutoRun", REG_BINARY,
                               {0xB5, 0x00, 0x00, 0x00});
 
-  const win95::RunResult result = home.RunLauncher();
+  const win95::RunResult result = home.RunStartUp();
 
   EXPECT_EQ(result.exitCode, 0);
   const auto mainDialogs = home.Dialogs(kMainTemplate);

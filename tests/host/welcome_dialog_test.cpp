@@ -49,13 +49,13 @@ TEST(WelcomeDialog, ContinueStoresTheCheckBoxAsTheWelcomeChoice) {
     WelcomePc home;
     c.actions(home.pc.user().OnDialog(kWelcomeCaption));
 
-    home.RunLauncher();
+    home.RunStartUp();
 
     EXPECT_EQ(home.LauncherValue("ZORT"), c.stored) << testpc::Bytes(home.LauncherValue("ZORT").value_or(""));
     EXPECT_EQ(home.Dialogs(kMainTemplate).size(), 1u);
 
     if (c.shownAgain) home.pc.user().OnDialog(kWelcomeCaption).Click(IDOK);
-    home.RunLauncher();
+    home.RunStartUp();
     EXPECT_EQ(home.Dialogs(kWelcomeTemplate).size(), c.shownAgain ? 2u : 1u);
   }
 }
@@ -65,7 +65,7 @@ TEST(WelcomeDialog, UntouchedBoxStoresBackTheChoiceRead) {
   home.SetLauncherValue("ZORT", "0");
   home.pc.user().OnDialog(kWelcomeCaption).Click(IDOK);
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   EXPECT_EQ(home.LauncherValue("ZORT"), std::string("0", 2));
 }
@@ -79,7 +79,7 @@ TEST(WelcomeDialog, CancelOrEscapeStoresNothingAndEnds) {
     WelcomePc home;
     ending(home.pc.user().OnDialog(kWelcomeCaption));
 
-    home.RunLauncher();
+    home.RunStartUp();
 
     EXPECT_FALSE(home.LauncherValue("ZORT").has_value());
     ASSERT_EQ(home.Dialogs(kWelcomeTemplate).size(), 1u);
@@ -101,7 +101,7 @@ TEST(WelcomeDialog, HasNoCloseBoxAndStartsUnticked) {
     ticked = IsDlgButtonChecked(shown, kDontShowBox) == BST_CHECKED;
   });
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   ASSERT_NE(shown, nullptr);
   EXPECT_FALSE(hadSystemMenu);
@@ -112,7 +112,7 @@ TEST(WelcomeDialog, DrawsThePictureThroughItsOwnPalette) {
   WelcomePc home;
   home.pc.user().OnDialog(kWelcomeCaption).Click(IDOK);
 
-  home.RunLauncher();
+  home.RunStartUp();
 
   const auto& calls = home.pc.screen().gdiCalls();
   int palettesCreated = 0;

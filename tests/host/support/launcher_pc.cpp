@@ -112,6 +112,11 @@ win95::RunResult LauncherPc::RunLauncher() {
   return pc.Run(LauncherImage(), launcherPath);
 }
 
+win95::RunResult LauncherPc::RunStartUp() {
+  pc.user().Answer("Plaxium Installation", IDCANCEL);
+  return RunLauncher();
+}
+
 std::optional<std::string> LauncherPc::LauncherValue(const std::string& name) {
   const auto value = pc.registry().GetValue(HKEY_LOCAL_MACHINE, kLauncherKey, name);
   if (!value) return std::nullopt;

@@ -56,6 +56,9 @@ class LauncherPc {
 
   // Starts the launcher as the user does, and returns when it has ended.
   win95::RunResult RunLauncher();
+  // Starts the launcher and cancels the installation at its greeting, so
+  // that what start-up did is all that happens.
+  win95::RunResult RunStartUp();
 
   // A value of the launcher key, as bytes; nothing when it is missing.
   std::optional<std::string> LauncherValue(const std::string& name);
