@@ -40,13 +40,28 @@ void Libraries::Fail(DWORD error) const {
   pc_.system().SetLastError(error);
 }
 
+std::string Libraries::FilePath(const std::string& fileName) const {
+  return pc_.drives().SystemDirectory() + "\\" + fileName;
+}
+
 void Libraries::Provide(const std::string& fileName, Functions functions) {
-  pc_.drives().WriteFile(pc_.drives().SystemDirectory() + "\\" + fileName, "MZ stand-in library\n");
+  if (pc_.drives().HostPath(FilePath(fileName))) pc_.drives().WriteFile(FilePath(fileName), "MZ stand-in library\n");
+  if (Library* provided = Find(fileName)) {
+    provided->functions = std::move(functions);
+    return;
+  }
   Library library;
   library.fileName = fileName;
   library.functions = std::move(functions);
-  library.handle = reinterpret_cast<HMODULE>(kFirstLibraryBase + libraries_.size() * kLibrarySpacing);
+  library.handle = reinterpret_cast<HMODULE>(kFirstLibraryBase + providedCount_++ * kLibrarySpacing);
   libraries_.push_back(std::move(library));
+}
+
+void Libraries::Withdraw(const std::string& fileName) {
+  if (pc_.drives().Exists(FilePath(fileName))) pc_.drives().RemoveFile(FilePath(fileName));
+  libraries_.erase(std::remove_if(libraries_.begin(), libraries_.end(),
+                                  [&](const Library& library) { return SameName(library.fileName, fileName); }),
+                   libraries_.end());
 }
 
 int Libraries::ReferenceCount(const std::string& fileName) const {
@@ -126,7 +141,7 @@ std::optional<std::string> Libraries::PathOf(HMODULE module) const {
     return library.handle == module && library.references > 0;
   });
   if (it == libraries_.end()) return std::nullopt;
-  return pc_.drives().SystemDirectory() + "\\" + it->fileName;
+  return FilePath(it->fileName);
 }
 
 }  // namespace win95

@@ -31,8 +31,12 @@ class Libraries {
 
   // ---- Test interface.
   // Makes `fileName` ("rasapi32.dll") a library of the system directory with
-  // these exported functions (names match exactly). Its file is created there.
+  // these exported functions (names match exactly); a library of that name
+  // provided before gets the new functions and keeps its handle. Its file is
+  // created there when the system directory's drive is mapped.
   void Provide(const std::string& fileName, Functions functions);
+  // Takes the library and its file away: loads of it fail from now on.
+  void Withdraw(const std::string& fileName);
   const std::vector<LibraryCall>& Calls() const { return calls_; }
   // How many loads of the library are not freed yet.
   int ReferenceCount(const std::string& fileName) const;
@@ -56,6 +60,7 @@ class Libraries {
     int references = 0;
   };
 
+  std::string FilePath(const std::string& fileName) const;
   Library* Find(const std::string& asked);
   const Library* Find(const std::string& asked) const;
   Library* Loaded(HMODULE module);
@@ -64,6 +69,7 @@ class Libraries {
   Pc& pc_;
   std::vector<Library> libraries_;
   std::vector<LibraryCall> calls_;
+  size_t providedCount_ = 0;  // every library provided gets a handle of its own
 };
 
 }  // namespace win95

@@ -11,8 +11,10 @@
 #include "programs.h"
 #include "registry.h"
 #include "screen.h"
+#include "shell.h"
 #include "system.h"
 #include "user.h"
+#include "winsock.h"
 
 namespace win95 {
 
@@ -24,7 +26,16 @@ thread_local Pc* current = nullptr;
 
 struct Pc::Parts {
   explicit Parts(Pc& pc)
-      : registry(pc), drives(pc), programs(pc), libraries(pc), system(pc), desktop(pc), user(pc), screen(pc) {}
+      : registry(pc),
+        drives(pc),
+        programs(pc),
+        libraries(pc),
+        system(pc),
+        desktop(pc),
+        user(pc),
+        screen(pc),
+        winsock(pc),
+        shell(pc) {}
 
   Clock clock;
   Registry registry;
@@ -35,6 +46,8 @@ struct Pc::Parts {
   Desktop desktop;
   User user;
   Screen screen;
+  Winsock winsock;
+  Shell shell;
 };
 
 Pc::Pc() {
@@ -42,6 +55,7 @@ Pc::Pc() {
   current = this;
   try {
     parts_ = std::make_unique<Parts>(*this);
+    winsock().Provide();
   } catch (...) {
     current = nullptr;
     throw;
@@ -67,6 +81,8 @@ System& Pc::system() { return parts_->system; }
 Desktop& Pc::desktop() { return parts_->desktop; }
 User& Pc::user() { return parts_->user; }
 Screen& Pc::screen() { return parts_->screen; }
+Winsock& Pc::winsock() { return parts_->winsock; }
+Shell& Pc::shell() { return parts_->shell; }
 
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();

@@ -28,6 +28,8 @@ class System;
 class Desktop;
 class User;
 class Screen;
+class Winsock;
+class Shell;
 
 // The program a test starts on the PC: its entry point (the launcher's
 // WinMain) and its compiled resources (the bytes of the .res file).
@@ -70,6 +72,8 @@ class Pc {
   Desktop& desktop();
   User& user();
   Screen& screen();
+  Winsock& winsock();
+  Shell& shell();
 
   // Runs `image` as a process started from `exePath` (a Windows path on one
   // of the PC's drives) with `commandLine` as GetCommandLineA reports it

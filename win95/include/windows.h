@@ -723,6 +723,10 @@ int WINAPI SetDIBitsToDevice(HDC hdc, int xDest, int yDest, DWORD w, DWORD h, in
                              UINT cLines, const void* lpvBits, const BITMAPINFO* lpbmi, UINT ColorUse);
 BOOL WINAPI DeleteObject(HGDIOBJ ho);
 
+// ---- Shell ------------------------------------------------------------------
+HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPCSTR lpParameters, LPCSTR lpDirectory,
+                               INT nShowCmd);
+
 // ---- C runtime extensions of the Windows C library -------------------------
 int _stricmp(const char* a, const char* b);
 int _strnicmp(const char* a, const char* b, size_t count);

@@ -1,0 +1,46 @@
+// The functions "wsock32.dll" exports on the simulated PC, answered by the
+// current PC's Winsock. A program reaches them only through GetProcAddress.
+#include <windows.h>
+
+#include "pc.h"
+#include "winsock.h"
+
+using win95::Pc;
+
+namespace {
+
+int WINAPI WSAStartup(WORD wVersionRequested, win95::WSADATA* lpWSAData) {
+  return Pc::Current().winsock().Startup(wVersionRequested, lpWSAData);
+}
+
+int WINAPI WSACleanup() { return Pc::Current().winsock().Cleanup(); }
+
+HANDLE WINAPI WSAAsyncGetHostByName(HWND hWnd, UINT wMsg, const char* name, char* buf, int buflen) {
+  return Pc::Current().winsock().LookUp(hWnd, wMsg, name, buf, buflen);
+}
+
+int WINAPI WSACancelAsyncRequest(HANDLE hAsyncTaskHandle) {
+  return Pc::Current().winsock().CancelRequest(hAsyncTaskHandle);
+}
+
+// A function of any signature as GetProcAddress hands it out; the caller
+// casts it back to the signature it declares.
+template <typename Function>
+FARPROC Exported(Function* function) {
+  return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function));
+}
+
+}  // namespace
+
+namespace win95 {
+
+Libraries::Functions WinsockExports() {
+  return {
+      {"WSAStartup", Exported(WSAStartup)},
+      {"WSACleanup", Exported(WSACleanup)},
+      {"WSAAsyncGetHostByName", Exported(WSAAsyncGetHostByName)},
+      {"WSACancelAsyncRequest", Exported(WSACancelAsyncRequest)},
+  };
+}
+
+}  // namespace win95
