@@ -5,6 +5,8 @@
 
 #include <windows.h>
 
+#include "netdetect/winsock_binding.h"
+
 // The CD request phrase until the configuration file gives another.
 constexpr const char kDefaultCdRequestPhrase[] = "Please Insert The Plaxium Install CD.";
 
@@ -25,6 +27,7 @@ struct ProcessValues {
   HINSTANCE hResourceInstance;  // where the welcome dialog loads its picture from
   HPALETTE hWelcomePalette;     // the welcome picture's palette while the dialog is up
   int nPaletteEntries;          // entries of that palette; offset of the picture's bits
+  WinsockBinding winsock;       // Winsock while a probe runs
 };
 
 // The one instance. Start-up sets it to its initial state when the process

@@ -7,6 +7,7 @@
 // Dialog templates.
 #define IDD_WELCOME 101
 #define IDD_INSTALL 102
+#define IDD_PROBE 103
 
 // The welcome dialog's picture (a 216 x 216, 256-colour device-independent
 // bitmap) and the icon of the launcher's dialogs.
@@ -15,7 +16,11 @@
 
 // Controls.
 #define IDC_DONT_SHOW 1000
+#define IDC_PROBE_PROGRESS 1003
 #define IDC_INSTALL_STATUS 1006
+
+// Strings.
+#define IDS_PROBE_TITLE 104
 
 #ifndef IDC_STATIC
 #define IDC_STATIC (-1)

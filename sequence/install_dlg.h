@@ -1,6 +1,6 @@
 // The launcher's main window for the whole install sequence (template 102). It
 // stays hidden and carries the sequence: the message boxes, the probe's timer
-// and completion message, the install stage.
+// and completion message, the install stage, and every step as a member.
 #ifndef SEQUENCE_INSTALL_DLG_H
 #define SEQUENCE_INSTALL_DLG_H
 
@@ -26,12 +26,71 @@ class CInstallDlg : public CDialog {
   static LONG WriteRegString(HKEY root, const char* subkey, const char* valueName, const char* text, DWORD byteCount);
 
  protected:
+  // Bit value 1 of m_dwStatus: the probe found the Internet.
+  static constexpr DWORD kConnectedBit = 1;
+  // Posted by Winsock when the probe's lookup has completed.
+  static constexpr UINT kLookupDoneMessage = WM_USER + 1;
+  // The probe's one-second timer.
+  static constexpr UINT_PTR kProbeTimer = 1;
+
   void DoDataExchange(CDataExchange* pDX) override;
+  LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnInitDialog() override;
+  void OnTimer(UINT_PTR nIDEvent);
+  HCURSOR OnQueryDragIcon();
 
   DECLARE_MESSAGE_MAP()
 
  private:
+  // The connectivity probe: an asynchronous lookup of the probe host, given
+  // six ticks of the one-second timer. 1 when running (started now or
+  // already), 0 when it could not start.
+  int StartProbe();
+  // Kills the timer, cancels the lookup, releases Winsock and deletes the
+  // progress dialog.
+  void StopProbe();
+  // 1 when the probe found the Internet. After a repeated failure the user is
+  // told and the dialog is ended.
+  int CheckProbeResult();
+  // The completion message of the probe's lookup.
+  void OnLookupDone(WPARAM wParam, LPARAM lParam);
+  // One tick of the probe's timer: the progress dialog, Cancel, the time-out.
+  // False when the probe was stopped while the progress dialog dispatched
+  // messages: the tick then ends at once.
+  bool HandleProbeTick();
+
+  // Decides and runs the steps after a probe. 1 when the connected path ran
+  // to its end (the caller ends the dialog), 0 when the dialog was ended
+  // already or a second probe runs.
+  int RunInstallSequence();
+  void EnsureComponent16();
+  // The browser step; false when the user cancelled it (the dialog is ended).
+  bool OfferBrowser();
+  void RunBrowserInstaller();
+  void RunProductStep();
+  void RecordOutcome();
+  // Stands in for the network components sequence until it is built: ends the
+  // dialog with 2 and returns 0.
+  int InstallNetworkComponents();
+
+  // 0, 1 or 2 (a BrowserKind).
+  int DetectBrowser();
+  // 1 when the service software is installed.
+  int IsProductInstalled();
+  // Opens the launch target with the shell; on success ends the dialog with
+  // `nEndResult`, else tells the user.
+  void LaunchService(int nEndResult);
+  // Runs the service's setup program and waits for its window to come and go.
+  // 1 when it reported success.
+  int RunProductSetup();
+
+  // The install stage from "NARF"; missing or out of range counts as 0.
+  void ReadInstallStage();
+  // An empty CD request phrase is filled from "TROZ", or a fixed text.
+  void FillCdRequestPhrase();
+  // Shows the greeting of the install stage; false when the user cancelled.
+  bool GreetStage();
+
   int m_nShowMode = 0;               // 4: stays visible; else hides when its text is asked for
   HICON m_hIcon = nullptr;           // large, small and drag icon
   DWORD m_dwStatus = 0;              // bit value 1: the probe found the Internet

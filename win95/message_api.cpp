@@ -28,8 +28,16 @@ bool CharacterOfKey(WPARAM key, char* character) {
 
 }  // namespace
 
+// A look into the queue that finds nothing costs a millisecond of the PC's
+// time, as every call takes some on a real PC: what falls due meanwhile (a
+// lookup's completion, a timer) is there when it looks once more, and polling
+// loops come to an end.
 BOOL WINAPI PeekMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax, UINT wRemoveMsg) {
-  return CurrentDesktop().Retrieve(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, (wRemoveMsg & PM_REMOVE) != 0);
+  win95::Desktop& desktop = CurrentDesktop();
+  const bool remove = (wRemoveMsg & PM_REMOVE) != 0;
+  if (desktop.Retrieve(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, remove)) return TRUE;
+  win95::Pc::Current().clock().Advance(1);
+  return desktop.Retrieve(lpMsg, hWnd, wMsgFilterMin, wMsgFilterMax, remove);
 }
 
 BOOL WINAPI GetMessageA(LPMSG lpMsg, HWND hWnd, UINT wMsgFilterMin, UINT wMsgFilterMax) {

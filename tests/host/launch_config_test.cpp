@@ -127,7 +127,8 @@ TEST(LaunchConfiguration, CdRequestPhraseAndSkipBrowser) {
   const SettingCase cases[] = {
       {"neither", "", kDefaultPhrase, 0},
       {"a phrase", "CD_REQUEST_PHRASE=Put the disc in, please.\n", "Put the disc in, please.", 0},
-      {"an empty phrase", "CD_REQUEST_PHRASE=\n", "", 0},
+      // An empty phrase is filled in by the main dialog.
+      {"an empty phrase", "CD_REQUEST_PHRASE=\n", "Please Make Sure the Plaxium CD is in the Drive.", 0},
       {"SKIPBROWSER 2", "SKIPBROWSER=2\n", kDefaultPhrase, 1},
       {"SKIPBROWSER 1 and letters", "SKIPBROWSER=1abc\n", kDefaultPhrase, 1},
       {"SKIPBROWSER 0", "SKIPBROWSER=0\n", kDefaultPhrase, 0},

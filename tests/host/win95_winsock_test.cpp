@@ -118,7 +118,8 @@ TEST(Win95WinsockTest, ALookupAnswersOnTheClockWithTheErrorTheTestSet) {
     char buffer[1024];
     const HANDLE lookup = calls.lookUp(window, kLookupDone, kHost, buffer, sizeof(buffer));
     ASSERT_NE(nullptr, lookup);
-    machine.pc.clock().Advance(3999);
+    // The look that finds nothing costs the last millisecond before the delay.
+    machine.pc.clock().Advance(3998);
     EXPECT_FALSE(TakeCompletion(window)) << "not before its delay";
     machine.pc.clock().Advance(1);
     const std::optional<MSG> done = TakeCompletion(window);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "win95/clock.h"
+#include "win95/desktop.h"
 #include "win95/drives.h"
 #include "win95/libraries.h"
 #include "win95/pc.h"

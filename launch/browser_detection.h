@@ -1,0 +1,16 @@
+// How the PC's web browser is classified.
+#ifndef LAUNCH_BROWSER_DETECTION_H
+#define LAUNCH_BROWSER_DETECTION_H
+
+enum BrowserKind {
+  BROWSER_NONE = 0,    // no usable browser found
+  BROWSER_OLD_IE = 1,  // Internet Explorer with a version before "102"
+  BROWSER_USABLE = 2,  // Netscape registered for ".html", or Internet Explorer "102" or later
+};
+
+// Compares two texts with the letters A to Z folded to lower case, byte by
+// byte as unsigned values; a text that begins the other sorts first. Returns
+// a negative, zero or positive value.
+int CompareFolded(const char* left, const char* right);
+
+#endif  // LAUNCH_BROWSER_DETECTION_H

@@ -1,0 +1,215 @@
+// The connectivity probe: six seconds for a lookup of the service's host, the
+// progress dialog with its Cancel button, and what each outcome leads to.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/online_pc.h"
+
+namespace {
+
+using testpc::OnlinePc;
+
+constexpr int kMainTemplate = 102;
+constexpr int kHostNotFound = 11001;
+
+// The probe starts as soon as the user has passed the greeting.
+DWORD ProbeStart(OnlinePc& home) {
+  return home.MessageBoxes(testpc::kGreetingCaption).at(0).answeredAt;
+}
+
+struct ProbeCase {
+  const char* name;
+  int answerAfterMs;  // -1: never
+  int error;
+  bool connected;           // the connected path ran (the evaluation program)
+  bool progressShown;
+  int lastBarPosition;
+};
+
+TEST(Probe, OutcomesOfTheLookup) {
+  const ProbeCase cases[] = {
+      {"resolved within a second", 800, 0, true, false, 0},
+      {"resolved after four seconds", 4200, 0, true, true, 4},
+      {"failed after two seconds", 2100, kHostNotFound, false, true, 2},
+      {"no answer: the sixth tick", -1, 0, false, true, 5},
+  };
+  for (const ProbeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    if (c.answerAfterMs < 0) {
+      home.pc.winsock().NeverAnswer();
+    } else {
+      home.pc.winsock().AnswerLookups(static_cast<DWORD>(c.answerAfterMs), c.error);
+    }
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+
+    home.RunLauncher();
+
+    EXPECT_EQ(home.StartsOf("pxnetsue.exe").size(), c.connected ? 1u : 0u);
+    EXPECT_EQ(home.setupRuns, c.connected ? 1 : 0);
+    const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
+    ASSERT_EQ(probeDialogs.size(), c.progressShown ? 1u : 0u);
+    if (c.progressShown) {
+      EXPECT_TRUE(probeDialogs[0].ended);
+      int last = -1;
+      for (const auto& bar : home.pc.screen().progress()) {
+        if (bar.dialog != probeDialogs[0].window) continue;
+        EXPECT_EQ(bar.lower, 0);
+        EXPECT_EQ(bar.upper, 5);
+        last = bar.position;
+      }
+      EXPECT_EQ(last, c.lastBarPosition);
+    }
+    // Every probe ends with the lookup settled and Winsock let go.
+    EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
+    EXPECT_EQ(home.pc.winsock().Startups().size(), home.pc.winsock().Cleanups().size());
+  }
+}
+
+TEST(Probe, TheSixthTickCancelsTheLookup) {
+  OnlinePc home;
+  home.pc.winsock().NeverAnswer();
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+
+  home.RunLauncher();
+
+  ASSERT_EQ(home.pc.winsock().Lookups().size(), 1u);
+  ASSERT_EQ(home.pc.winsock().Cancels().size(), 1u);
+  EXPECT_EQ(home.pc.winsock().Cancels()[0].handle, home.pc.winsock().Lookups()[0].handle);
+  const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
+  ASSERT_EQ(probeDialogs.size(), 1u);
+  const DWORD shownFor = probeDialogs[0].endedAt - ProbeStart(home);
+  EXPECT_GE(shownFor, 6000u);
+  EXPECT_LE(shownFor, 6010u);
+}
+
+TEST(Probe, CancelInTheProgressDialogEndsTheLauncher) {
+  OnlinePc home;
+  home.pc.winsock().NeverAnswer();
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  // The dialog comes on the first tick; Cancel is pressed during the fourth
+  // second and taken on the fourth tick.
+  home.pc.user().OnDialog(testpc::kProbeCaption).Wait(2500).Click(IDCANCEL);
+
+  home.RunLauncher();
+
+  const auto mainDialogs = home.Dialogs(kMainTemplate);
+  ASSERT_EQ(mainDialogs.size(), 1u);
+  EXPECT_EQ(mainDialogs[0].result, IDOK);
+  EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+  ASSERT_EQ(home.pc.winsock().Cancels().size(), 1u);
+  const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
+  ASSERT_EQ(probeDialogs.size(), 1u);
+  const DWORD cancelledAfter = probeDialogs[0].endedAt - ProbeStart(home);
+  EXPECT_GE(cancelledAfter, 4000u);
+  EXPECT_LE(cancelledAfter, 4010u);
+}
+
+TEST(Probe, EnterInTheProgressDialogDoesNothing) {
+  OnlinePc home;
+  home.pc.winsock().AnswerLookups(3500, 0);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  home.pc.user().OnDialog(testpc::kProbeCaption).Wait(500).PressEnter();
+
+  home.RunLauncher();
+
+  EXPECT_EQ(home.StartsOf("pxnetsue.exe").size(), 1u);
+  EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
+}
+
+TEST(Probe, ACompletionForAnotherLookupIsIgnored) {
+  OnlinePc home;
+  home.pc.winsock().AnswerLookups(2500, 0);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  // A completion that an earlier probe left queued arrives mid-probe.
+  home.pc.clock().Schedule(1500, [] {
+    const HWND main = FindWindowA(nullptr, "Plaxium Installation");
+    PostMessageA(main, WM_USER + 1, 0x5EA1, MAKELPARAM(0, 0));
+  });
+
+  home.RunLauncher();
+
+  const auto evaluations = home.StartsOf("pxnetsue.exe");
+  ASSERT_EQ(evaluations.size(), 1u);
+  EXPECT_GE(evaluations[0].startedAt, 2500u);
+  EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
+}
+
+struct NoProbeCase {
+  const char* name;
+  std::function<void(win95::Pc&)> setUp;
+  size_t startups;
+};
+
+TEST(Probe, WhenTheProbeCannotStartTheSequenceRunsAsAfterAFailedProbe) {
+  const NoProbeCase cases[] = {
+      {"no Winsock on the PC", [](win95::Pc& pc) { pc.winsock().Remove(); }, 0},
+      {"Winsock grants 1.0", [](win95::Pc& pc) { pc.winsock().GrantVersion(0x0001); }, 1},
+      {"the lookup cannot be asked", [](win95::Pc& pc) { pc.winsock().FailLookupCall(); }, 1},
+  };
+  for (const NoProbeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    c.setUp(home.pc);
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+
+    home.RunLauncher();
+
+    const auto& debug = home.pc.system().DebugOutput();
+    ASSERT_EQ(debug.size(), 1u);
+    EXPECT_EQ(debug[0], "Error Starting Network Task From Init Dialog\n");
+    EXPECT_EQ(home.pc.winsock().Startups().size(), c.startups);
+    EXPECT_TRUE(home.Dialogs(testpc::kProbeTemplate).empty());
+    EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+    const auto mainDialogs = home.Dialogs(kMainTemplate);
+    ASSERT_EQ(mainDialogs.size(), 1u);
+    EXPECT_EQ(mainDialogs[0].result, IDCANCEL);
+    EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
+  }
+}
+
+TEST(Probe, AWinsockGrantingVersionOnePointOneIsAccepted) {
+  OnlinePc home;
+  home.pc.winsock().GrantVersion(0x0101);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+
+  home.RunLauncher();
+
+  ASSERT_EQ(home.pc.winsock().Startups().size(), 1u);
+  EXPECT_EQ(home.pc.winsock().Startups()[0].versionAsked, 0x0101);
+  EXPECT_EQ(home.StartsOf("pxnetsue.exe").size(), 1u);
+}
+
+// The progress dialog dispatches every waiting message in each of its
+// operations, so the lookup's completion can stop the probe and run the
+// whole sequence inside one of them; the dialog is deleted only once that
+// operation has returned, and the tick goes no further.
+TEST(Probe, ACompletionInsideAProgressDialogOperationRunsTheSequenceOnce) {
+  const struct {
+    const char* name;
+    DWORD answerAfterMs;
+  } cases[] = {
+      {"inside SetPos on the first tick", 1001},
+      {"inside TakeCancel", 2001},
+      {"inside StepIt", 2002},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    home.pc.winsock().AnswerLookups(c.answerAfterMs, 0);
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+
+    home.RunLauncher();
+
+    EXPECT_EQ(home.StartsOf("pxnetsue.exe").size(), 1u);
+    EXPECT_EQ(home.setupRuns, 1);
+    EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
+    const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
+    ASSERT_EQ(probeDialogs.size(), 1u);
+    EXPECT_TRUE(probeDialogs[0].ended);
+    EXPECT_EQ(home.pc.winsock().Cleanups().size(), 1u);
+  }
+}
+
+}  // namespace

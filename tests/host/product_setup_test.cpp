@@ -1,0 +1,130 @@
+// The service's setup program: its verdict in the launcher key and the wait
+// for its window to come and go.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/online_pc.h"
+
+namespace {
+
+using testpc::OnlinePc;
+
+// When the setup process ended, and when the launcher ended after the launch
+// that follows a successful setup.
+struct SetupTimes {
+  DWORD processEnded = 0;
+  DWORD launched = 0;
+};
+
+SetupTimes TimesOf(OnlinePc& home, DWORD setupRunTimeMs) {
+  SetupTimes times;
+  const auto setup = home.StartsOf("Setup.exe");
+  if (!setup.empty()) times.processEnded = setup[0].startedAt + setupRunTimeMs;
+  if (!home.pc.shell().Executions().empty()) times.launched = home.Dialogs(102).at(0).endedAt;
+  return times;
+}
+
+TEST(ProductSetup, WaitsForTheSetupWindowToComeAndGo) {
+  OnlinePc home;
+  testpc::SetupRun run;
+  run.windowAfterMs = 10000;
+  run.windowForMs = 5 * 60 * 1000;
+  home.InstallSetupProgram(run);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+
+  home.RunLauncher();
+
+  const SetupTimes times = TimesOf(home, run.runTimeMs);
+  ASSERT_NE(times.launched, 0u);
+  const DWORD waited = times.launched - times.processEnded;
+  EXPECT_GE(waited, 310000u);
+  EXPECT_LE(waited, 310000u + 400u);
+}
+
+TEST(ProductSetup, GivesUpOnAWindowThatNeverOpensAfterAboutAMinute) {
+  OnlinePc home;
+  testpc::SetupRun run;
+  run.opensWindow = false;
+  home.InstallSetupProgram(run);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+
+  home.RunLauncher();
+
+  const SetupTimes times = TimesOf(home, run.runTimeMs);
+  ASSERT_NE(times.launched, 0u);
+  const DWORD waited = times.launched - times.processEnded;
+  EXPECT_GE(waited, 60000u);
+  EXPECT_LE(waited, 60200u + 400u);
+}
+
+TEST(ProductSetup, OnlyAOneIsSuccess) {
+  const struct {
+    const char* name;
+    bool present;
+    std::string verdict;
+    bool launched;
+  } cases[] = {
+      {"1", true, std::string("1", 2), true},
+      {"1 without terminator", true, "1", true},
+      {"0", true, std::string("0", 2), false},
+      {"empty", true, std::string(1, '\0'), false},
+      {"longer than one character", true, std::string("11", 3), false},
+      {"removed", false, "", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+    // The setup program leaves its verdict while its window is up.
+    const auto leaveVerdict = [&home, c] {
+      if (c.present) {
+        home.SetLauncherValue("InstallSuccessful", c.verdict);
+      } else {
+        home.pc.registry().DeleteValue(HKEY_LOCAL_MACHINE, testpc::kLauncherKey, "InstallSuccessful");
+      }
+    };
+    home.pc.programs().Install("D:\\plaxium\\Setup.exe", [&home, leaveVerdict](const std::string&) {
+      win95::ProgramRun started;
+      started.runTimeMs = 3000;
+      started.onExit = [&home, leaveVerdict] {
+        const HWND window = home.pc.desktop().OpenForeignWindow(testpc::kSetupWindowTitle, "PlaxiumSetupFrame");
+        home.pc.clock().Schedule(4000, [&home, leaveVerdict, window] {
+          leaveVerdict();
+          home.pc.desktop().CloseForeignWindow(window);
+        });
+      };
+      return started;
+    });
+
+    home.RunLauncher();
+
+    EXPECT_EQ(home.pc.shell().Executions().size(), c.launched ? 1u : 0u);
+    EXPECT_EQ(home.LauncherValue("ZORT"), std::string(1, '\0'));
+  }
+}
+
+TEST(ProductSetup, WithoutTheCdAfterTwoPromptsNothingIsInstalled) {
+  OnlinePc home;
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  // The CD goes out while the evaluation program runs.
+  home.pc.programs().Install("D:\\plaxium\\pxnetsue.exe", [&home](const std::string&) {
+    win95::ProgramRun run;
+    run.exitCode = 29;
+    run.runTimeMs = 1000;
+    run.onExit = [&home] { home.EjectCd(); };
+    return run;
+  });
+  home.pc.user().Answer("Plaxium Install", IDCANCEL);
+  home.pc.user().Answer("Plaxium Install", IDCANCEL);
+
+  home.RunLauncher();
+
+  EXPECT_EQ(home.MessageBoxes("Plaxium Install").size(), 2u);
+  EXPECT_TRUE(home.StartsOf("Setup.exe").empty());
+  EXPECT_FALSE(home.LauncherValue("InstallSuccessful").has_value());
+  EXPECT_EQ(home.LauncherValue("ZORT"), std::string(1, '\0'));
+  EXPECT_TRUE(home.pc.shell().Executions().empty());
+}
+
+}  // namespace
