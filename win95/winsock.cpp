@@ -13,6 +13,7 @@ namespace {
 
 constexpr uintptr_t kFirstLookupHandle = 0x4e20;
 constexpr uint8_t kLoopbackAddress[4] = {127, 0, 0, 1};
+// Where any other name that a test lets resolve lies (a documentation address).
 constexpr uint8_t kServiceAddress[4] = {192, 0, 2, 10};
 
 BYTE Major(WORD version) { return static_cast<BYTE>(version & 0xff); }

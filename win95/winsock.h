@@ -154,7 +154,7 @@ class Winsock {
   WORD highestVersion_ = 0x0101;
   int startupError_ = 0;
   AnswerKind answerKind_ = AnswerKind::kHostTable;
-  DWORD answerDelayMs_ = kHostTableDelayMs;
+  DWORD answerDelayMs_ = 0;
   int answerError_ = 0;
   bool lookupCallFails_ = false;
   bool cancelsStopNothing_ = false;
