@@ -39,9 +39,6 @@ class CInstallDlg : public CDialog {
   void OnTimer(UINT_PTR nIDEvent);
   HCURSOR OnQueryDragIcon();
 
-  DECLARE_MESSAGE_MAP()
-
- private:
   // The connectivity probe: an asynchronous lookup of the probe host, given
   // six ticks of the one-second timer. 1 when running (started now or
   // already), 0 when it could not start.
@@ -52,6 +49,14 @@ class CInstallDlg : public CDialog {
   // 1 when the probe found the Internet. After a repeated failure the user is
   // told and the dialog is ended.
   int CheckProbeResult();
+  // Decides and runs the steps after a probe. 1 when the connected path ran
+  // to its end (the caller ends the dialog), 0 when the dialog was ended
+  // already or a second probe runs.
+  int RunInstallSequence();
+
+  DECLARE_MESSAGE_MAP()
+
+ private:
   // The completion message of the probe's lookup.
   void OnLookupDone(WPARAM wParam, LPARAM lParam);
   // One tick of the probe's timer: the progress dialog, Cancel, the time-out.
@@ -59,10 +64,6 @@ class CInstallDlg : public CDialog {
   // messages: the tick then ends at once.
   bool HandleProbeTick();
 
-  // Decides and runs the steps after a probe. 1 when the connected path ran
-  // to its end (the caller ends the dialog), 0 when the dialog was ended
-  // already or a second probe runs.
-  int RunInstallSequence();
   void EnsureComponent16();
   // The browser step; false when the user cancelled it (the dialog is ended).
   bool OfferBrowser();
