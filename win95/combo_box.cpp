@@ -52,9 +52,15 @@ LRESULT Delete(HWND combo, WPARAM index) {
   return static_cast<LRESULT>(state.items.size());
 }
 
+// An index past the list changes nothing; -1 clears the selection.
 LRESULT Select(HWND combo, WPARAM index) {
   ComboState& state = StateOf(combo);
-  state.selected = InList(state, index) ? static_cast<int>(index) : CB_ERR;
+  if (index == static_cast<WPARAM>(-1)) state.selected = CB_ERR;
+  if (!InList(state, index)) {
+    ShowSelection(combo);
+    return CB_ERR;
+  }
+  state.selected = static_cast<int>(index);
   ShowSelection(combo);
   return state.selected;
 }

@@ -119,12 +119,22 @@ bool Desktop::Destroy(HWND handle) {
 }
 
 void Desktop::DestroyTree(HWND window) {
+  SendDestroy(window);
+  SendNcDestroy(window);
+}
+
+// WM_DESTROY to the window, then to its children and theirs.
+void Desktop::SendDestroy(HWND window) {
   SendMessageA(window, WM_DESTROY, 0, 0);
   for (HWND child : windows_.Children(window)) {
     windows_.Find(child)->destroying = true;
-    DestroyTree(child);
+    SendDestroy(child);
   }
-  // The children are gone (WM_NCDESTROY goes to them first); now this window.
+}
+
+// WM_NCDESTROY to the children first; each window goes after its message.
+void Desktop::SendNcDestroy(HWND window) {
+  for (HWND child : windows_.Children(window)) SendNcDestroy(child);
   if (!windows_.Find(window)) return;
   SendMessageA(window, WM_NCDESTROY, 0, 0);
   ForgetWindow(window);
@@ -222,7 +232,8 @@ bool Desktop::Retrieve(MSG* msg, HWND window, UINT first, UINT last, bool remove
   bool got = queue_.TakePosted(
       [&](const MSG& posted) { return AcceptsWindow(window, posted.hwnd) && InRange(posted.message, first, last); },
       remove, &found);
-  if (!got && queue_.QuitWaits() && !window && InRange(WM_QUIT, first, last)) {
+  // WM_QUIT comes whatever the filters ask for.
+  if (!got && queue_.QuitWaits()) {
     queue_.TakeQuit(remove, &found);
     found.time = pc_.clock().Now();
     got = true;

@@ -104,7 +104,8 @@ class Desktop {
   // other programs sent are delivered first, then posted messages in order,
   // WM_QUIT, WM_PAINT, WM_TIMER. `window` null takes all messages, (HWND)-1
   // only those without a window; otherwise that window's and its children's.
-  // `first`..`last` limits the message numbers (0, 0: all).
+  // `first`..`last` limits the message numbers (0, 0: all). WM_QUIT is taken
+  // whatever the filters say.
   bool Retrieve(MSG* msg, HWND window, UINT first, UINT last, bool remove);
   // Retrieve, letting the PC idle (the user acts, the clock runs) until a
   // message comes.
@@ -112,6 +113,8 @@ class Desktop {
 
  private:
   void DestroyTree(HWND window);
+  void SendDestroy(HWND window);
+  void SendNcDestroy(HWND window);
   void InvalidateTree(HWND window);
   // The screen records what the controls of a window that appears show.
   void RecordControlsShown(HWND window);

@@ -19,14 +19,11 @@ bool ResultIsReturnValue(UINT message) {
 LRESULT DefaultDialogHandling(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = CurrentDesktop().windows().Find(dialog);
   switch (message) {
-    case WM_CLOSE: {
-      // The close box means Cancel, unless the dialog has a Cancel button that is disabled.
-      const HWND cancel = GetDlgItem(dialog, IDCANCEL);
-      if (!cancel || IsWindowEnabled(cancel)) {
-        PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
-      }
+    case WM_CLOSE:
+      // The close box means Cancel, whether or not the dialog has a Cancel button.
+      PostMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED),
+                   reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDCANCEL)));
       return 0;
-    }
     case DM_GETDEFID:
       return window->dialog->defaultId ? MAKELONG(window->dialog->defaultId, DC_HASDEFID) : 0;
     case DM_SETDEFID:

@@ -24,27 +24,28 @@ GdiCall Call(GdiOp op, HDC dc, HGDIOBJ object, bool succeeded) {
   return call;
 }
 
+// A window that does not clip its children paints over them, so they are
+// invalidated with it.
+void Invalidate(win95::WindowTable& windows, HWND handle) {
+  win95::Window* window = windows.Find(handle);
+  window->needsPaint = true;
+  if (window->style & WS_CLIPCHILDREN) return;
+  for (HWND child : windows.Children(handle)) Invalidate(windows, child);
+}
+
 }  // namespace
 
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT*, BOOL) {
   win95::WindowTable& windows = CurrentDesktop().windows();
   if (!hWnd) {
-    std::vector<HWND> pending = windows.TopLevel();
-    while (!pending.empty()) {
-      const HWND handle = pending.back();
-      pending.pop_back();
-      windows.Find(handle)->needsPaint = true;
-      const std::vector<HWND> children = windows.Children(handle);
-      pending.insert(pending.end(), children.begin(), children.end());
-    }
+    for (HWND window : windows.TopLevel()) Invalidate(windows, window);
     return TRUE;
   }
-  win95::Window* window = windows.Find(hWnd);
-  if (!window) {
+  if (!windows.Find(hWnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  window->needsPaint = true;
+  Invalidate(windows, hWnd);
   return TRUE;
 }
 

@@ -39,15 +39,12 @@ bool Timers::Kill(HWND window, UINT_PTR id) {
 void Timers::DropWindow(HWND window) {
   for (auto it = timers_.begin(); it != timers_.end();) {
     if (it->window == window) {
-      pc_.clock().Cancel(it->event);
-      it = timers_.erase(it);
+      Stop(it);
+      it = timers_.begin();
     } else {
       ++it;
     }
   }
-  expired_.erase(std::remove_if(expired_.begin(), expired_.end(),
-                                [&](const Expired& expired) { return expired.window == window; }),
-                 expired_.end());
 }
 
 void Timers::Clear() {
@@ -95,6 +92,11 @@ Timers::Timer* Timers::Find(HWND window, UINT_PTR id) {
 
 void Timers::Stop(std::vector<Timer>::iterator timer) {
   pc_.clock().Cancel(timer->event);
+  const HWND window = timer->window;
+  const UINT_PTR id = timer->id;
+  expired_.erase(std::remove_if(expired_.begin(), expired_.end(),
+                                [&](const Expired& expired) { return expired.window == window && expired.id == id; }),
+                 expired_.end());
   timers_.erase(timer);
 }
 

@@ -1,7 +1,6 @@
 // SetTimer's timers on the PC's virtual clock. A timer that expires leaves
 // one WM_TIMER waiting for its window (expiries that pile up meanwhile are
-// one message); the waiting message outlives KillTimer, as on Windows, and
-// goes with its window.
+// one message), which goes with KillTimer and with the window.
 #ifndef WIN95_TIMERS_H
 #define WIN95_TIMERS_H
 
@@ -52,6 +51,7 @@ class Timers {
   void Schedule(Timer& timer);
   void Expire(HWND window, UINT_PTR id);
   Timer* Find(HWND window, UINT_PTR id);
+  // Ends the timer and takes back its waiting message.
   void Stop(std::vector<Timer>::iterator timer);
 
   Pc& pc_;
