@@ -196,6 +196,25 @@ TEST_F(DialogTest, EnterPressesTheDefaultButtonAndEscapeCancels) {
   }
 }
 
+// Tab goes to the next control that is a tab stop, round the dialog.
+TEST_F(DialogTest, TabMovesTheFocusAlongTheTabStops) {
+  std::vector<int> focused;
+  DialogProbe probe;
+  probe.handle = [&](HWND window, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) SetTimer(window, kTick, kTickMs, nullptr);
+    if (message != WM_TIMER) return FALSE;
+    if (!focused.empty() || GetFocus()) focused.push_back(GetDlgCtrlID(GetFocus()));
+    if (focused.size() == 7) {
+      EndDialog(window, 0);
+    } else {
+      PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
+    }
+    return TRUE;
+  };
+  DialogBoxParamA(Module(), MAKEINTRESOURCEA(IDD_CONTROLS), nullptr, ProbeDialogProc, AsParam(probe));
+  EXPECT_EQ((std::vector<int>{IDOK, IDCANCEL, IDC_OTHER, IDC_CHECK, IDC_COMBO, IDC_EDIT, IDOK}), focused);
+}
+
 TEST_F(DialogTest, TheDefaultButtonIsTheTemplatesDefaultPushButtonOrOk) {
   const struct {
     int templateId;

@@ -1,0 +1,120 @@
+// What the simulated desktop does that Windows' own programs do on a real PC
+// and that no conformance check under Wine can show: the taskbar asking an
+// application window for its text, windows of other programs, and the
+// record of GDI calls.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "res/resource.h"
+#include "support/launcher_pc.h"
+
+namespace {
+
+int g_textRequests = 0;
+
+// Hides itself when asked for its text, as the launcher's main dialog does.
+INT_PTR CALLBACK ShyDlgProc(HWND dialog, UINT message, WPARAM, LPARAM) {
+  if (message == WM_INITDIALOG) {
+    SetTimer(dialog, 1, 100, nullptr);
+    return TRUE;
+  }
+  if (message == WM_GETTEXT) {
+    ++g_textRequests;
+    ShowWindow(dialog, SW_HIDE);
+  }
+  if (message == WM_TIMER) {
+    KillTimer(dialog, 1);
+    EndDialog(dialog, IDOK);
+    return TRUE;
+  }
+  return FALSE;
+}
+
+std::vector<bool> VisibilityOf(const win95::Screen& screen, const std::string& caption) {
+  std::vector<bool> changes;
+  for (const win95::VisibilityRecord& change : screen.visibility()) {
+    if (change.caption == caption) changes.push_back(change.visible);
+  }
+  return changes;
+}
+
+TEST(Win95Desktop, TheTaskbarAsksAnApplicationWindowThatAppearsForItsText) {
+  testpc::LauncherPc home;
+  g_textRequests = 0;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [] {
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr, ShyDlgProc, 0);
+  });
+  EXPECT_EQ(1, g_textRequests);
+  EXPECT_EQ((std::vector<bool>{true, false}), VisibilityOf(home.pc.screen(), "Plaxium Installation"))
+      << "shown by the modal loop, hidden again when the taskbar asked for its text";
+}
+
+TEST(Win95Desktop, AnOwnedWindowHasNoTaskbarButton) {
+  testpc::LauncherPc home;
+  g_textRequests = 0;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [] {
+    const HWND owner = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr,
+                                          nullptr, 0);
+    DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_WELCOME), owner, ShyDlgProc, 0);
+    DestroyWindow(owner);
+  });
+  EXPECT_EQ(0, g_textRequests);
+  EXPECT_EQ((std::vector<bool>{true, false}), VisibilityOf(home.pc.screen(), "Connect to Plaxium"))
+      << "shown by the modal loop, hidden when it ended";
+}
+
+TEST(Win95Desktop, AnotherProgramsWindowIsSeenButNotTouched) {
+  testpc::LauncherPc home;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home] {
+    const HWND setup = home.pc.desktop().OpenForeignWindow("Plaxium Setup", "SetupWindow");
+    EXPECT_EQ(setup, FindWindowA(nullptr, "Plaxium Setup"));
+    EXPECT_EQ(setup, FindWindowA("SetupWindow", nullptr));
+    char text[32] = {};
+    EXPECT_EQ(13, GetWindowTextA(setup, text, sizeof(text)));
+    EXPECT_STREQ("Plaxium Setup", text);
+    EXPECT_FALSE(DestroyWindow(setup));
+    EXPECT_EQ(DWORD{ERROR_ACCESS_DENIED}, GetLastError());
+    home.pc.desktop().CloseForeignWindow(setup);
+    EXPECT_EQ(nullptr, FindWindowA(nullptr, "Plaxium Setup"));
+    EXPECT_THROW(home.pc.desktop().CloseForeignWindow(setup), std::invalid_argument);
+  });
+}
+
+TEST(Win95Desktop, GdiCallsAreRecordedAndASecondDeleteFails) {
+  testpc::LauncherPc home;
+  HPALETTE palette = nullptr;
+  HDC dc = nullptr;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&] {
+    LOGPALETTE logical{0x300, 1, {{1, 2, 3, 0}}};
+    palette = CreatePalette(&logical);
+    const HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr,
+                                           nullptr, 0);
+    PAINTSTRUCT paint;
+    dc = BeginPaint(dialog, &paint);
+    EXPECT_NE(nullptr, SelectPalette(dc, palette, FALSE));
+    EXPECT_EQ(1u, RealizePalette(dc));
+    EndPaint(dialog, &paint);
+    EXPECT_EQ(nullptr, SelectPalette(dc, palette, FALSE)) << "the paint's DC is gone";
+    EXPECT_TRUE(DeleteObject(palette));
+    EXPECT_FALSE(DeleteObject(palette));
+    DestroyWindow(dialog);
+  });
+  const std::vector<win95::GdiCall>& calls = home.pc.screen().gdiCalls();
+  ASSERT_EQ(8u, calls.size());
+  EXPECT_EQ(win95::GdiOp::kCreatePalette, calls[0].op);
+  ASSERT_EQ(1u, calls[0].entries.size());
+  EXPECT_EQ(2, calls[0].entries[0].peGreen);
+  EXPECT_EQ(win95::GdiOp::kSelectPalette, calls[2].op);
+  EXPECT_EQ(dc, calls[2].dc);
+  EXPECT_EQ(palette, calls[2].object);
+  EXPECT_FALSE(calls[5].succeeded);
+  EXPECT_TRUE(calls[6].succeeded);
+  EXPECT_EQ(win95::GdiOp::kDeleteObject, calls[7].op);
+  EXPECT_FALSE(calls[7].succeeded);
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+// The scripted person at the simulated PC: what they can and cannot do, and
+// when. A step a person could not take, and a message box nobody expected,
+// are faults of the launcher (win95::Stuck).
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+#include "res/resource.h"
+#include "support/launcher_pc.h"
+
+namespace {
+
+constexpr char kWelcomeCaption[] = "Connect to Plaxium";
+
+// What the dialog was told, and when.
+struct Command {
+  int id;
+  LRESULT checked;
+  DWORD at;
+  bool operator==(const Command& other) const { return id == other.id && checked == other.checked && at == other.at; }
+};
+
+void PrintTo(const Command& command, std::ostream* out) {
+  *out << "{id " << command.id << ", checked " << command.checked << ", at " << command.at << "}";
+}
+
+struct WelcomeRun {
+  std::function<void(HWND)> onInit;
+  std::vector<Command> commands;
+  DWORD shownAt = 0;
+};
+
+INT_PTR CALLBACK RecordingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+    auto* run = reinterpret_cast<WelcomeRun*>(lParam);
+    run->shownAt = GetTickCount();
+    if (run->onInit) run->onInit(dialog);
+    return TRUE;
+  }
+  auto* run = reinterpret_cast<WelcomeRun*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  if (message != WM_COMMAND || !run) return FALSE;
+  const int id = LOWORD(wParam);
+  run->commands.push_back(Command{id, SendDlgItemMessageA(dialog, IDC_DONT_SHOW, BM_GETCHECK, 0, 0), GetTickCount()});
+  if (id == IDOK || id == IDCANCEL) EndDialog(dialog, id);
+  return TRUE;
+}
+
+void InProcess(testpc::LauncherPc& home, const std::function<void()>& body) {
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, body);
+}
+
+// Runs the welcome template with the recording procedure; returns its result.
+INT_PTR RunWelcome(testpc::LauncherPc& home, WelcomeRun& run) {
+  INT_PTR result = 0;
+  InProcess(home, [&] {
+    result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_WELCOME), nullptr, RecordingDlgProc,
+                             reinterpret_cast<LPARAM>(&run));
+  });
+  return result;
+}
+
+TEST(Win95User, StepsComeInOrderThroughTheControlsAfterTheirWaits) {
+  testpc::LauncherPc home;
+  home.pc.user().OnDialog(kWelcomeCaption).Tick(IDC_DONT_SHOW).Wait(500).Untick(IDC_DONT_SHOW).Wait(1500).Click(IDOK);
+  WelcomeRun run;
+
+  EXPECT_EQ(IDOK, RunWelcome(home, run));
+
+  const DWORD t = run.shownAt;
+  EXPECT_EQ((std::vector<Command>{{IDC_DONT_SHOW, BST_CHECKED, t}, {IDC_DONT_SHOW, BST_UNCHECKED, t + 500},
+                                  {IDOK, BST_UNCHECKED, t + 2000}}),
+            run.commands);
+  EXPECT_EQ("", home.pc.user().Unfinished());
+}
+
+TEST(Win95User, KeysGoThroughTheDialogManager) {
+  const struct {
+    const char* name;
+    std::function<void(win95::DialogScript&)> press;
+    INT_PTR result;
+  } cases[] = {
+      {"Enter", [](win95::DialogScript& script) { script.PressEnter(); }, IDOK},
+      {"Escape", [](win95::DialogScript& script) { script.PressEscape(); }, IDCANCEL},
+      {"close box", [](win95::DialogScript& script) { script.CloseBox(); }, IDCANCEL},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testpc::LauncherPc home;
+    c.press(home.pc.user().OnDialog(kWelcomeCaption));
+    WelcomeRun run;
+    EXPECT_EQ(c.result, RunWelcome(home, run));
+  }
+}
+
+TEST(Win95User, AStepWaitsWhileAMessageBoxIsOverItsDialog) {
+  testpc::LauncherPc home;
+  home.pc.user().OnDialog(kWelcomeCaption).Wait(200).Click(IDOK);
+  home.pc.user().Answer("Plaxium Install", IDOK).After(1000);
+  WelcomeRun run;
+  run.onInit = [](HWND dialog) { SetTimer(dialog, 1, 100, nullptr); };
+  InProcess(home, [&] {
+    const HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_WELCOME), nullptr,
+                                           RecordingDlgProc, reinterpret_cast<LPARAM>(&run));
+    ShowWindow(dialog, SW_SHOW);
+    MSG msg;
+    while (run.commands.empty() && GetMessageA(&msg, nullptr, 0, 0)) {
+      if (msg.message == WM_TIMER) {
+        KillTimer(dialog, 1);
+        EXPECT_EQ(IDOK, MessageBoxA(dialog, "Please insert the CD.", "Plaxium Install", MB_OKCANCEL));
+      } else if (!IsDialogMessageA(dialog, &msg)) {
+        DispatchMessageA(&msg);
+      }
+    }
+  });
+  ASSERT_EQ(1u, run.commands.size());
+  EXPECT_EQ(IDOK, run.commands[0].id);
+  EXPECT_EQ(run.shownAt + 1100, run.commands[0].at) << "the click waited for the box, which took 1 s from 100 ms";
+}
+
+// What a person cannot do stops the test with the reason, and the record of
+// what was on screen.
+TEST(Win95User, WhatAPersonCannotDoIsAFault) {
+  const struct {
+    const char* name;
+    std::function<void(win95::User&)> script;
+    std::function<void(HWND)> onInit;
+    const char* reason;
+  } cases[] = {
+      {"a disabled button", [](win95::User& u) { u.OnDialog(kWelcomeCaption).Click(IDOK); },
+       [](HWND dialog) { EnableWindow(GetDlgItem(dialog, IDOK), FALSE); }, "is disabled"},
+      {"a hidden button", [](win95::User& u) { u.OnDialog(kWelcomeCaption).Click(IDCANCEL); },
+       [](HWND dialog) { ShowWindow(GetDlgItem(dialog, IDCANCEL), SW_HIDE); }, "is hidden"},
+      {"a ticked box ticked again", [](win95::User& u) { u.OnDialog(kWelcomeCaption).Tick(IDC_DONT_SHOW); },
+       [](HWND dialog) { CheckDlgButton(dialog, IDC_DONT_SHOW, BST_CHECKED); }, "is ticked already"},
+      {"a close box that is not there", [](win95::User& u) { u.OnDialog(kWelcomeCaption).CloseBox(); },
+       [](HWND dialog) { SetWindowLongA(dialog, GWL_STYLE, GetWindowLongA(dialog, GWL_STYLE) & ~WS_SYSMENU); },
+       "has no close box"},
+      {"a control that is not there", [](win95::User& u) { u.OnDialog(kWelcomeCaption).Click(4242); }, nullptr,
+       "no such control"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testpc::LauncherPc home;
+    c.script(home.pc.user());
+    WelcomeRun run;
+    run.onInit = c.onInit;
+    try {
+      RunWelcome(home, run);
+      ADD_FAILURE() << "the user went on";
+    } catch (const win95::Stuck& stuck) {
+      EXPECT_NE(std::string::npos, std::string(stuck.what()).find(c.reason)) << stuck.what();
+      EXPECT_NE(std::string::npos, std::string(stuck.what()).find(kWelcomeCaption)) << stuck.what();
+    }
+    EXPECT_TRUE(run.commands.empty());
+  }
+}
+
+TEST(Win95User, MessageBoxesTakeTheirAnswersOnceInOrder) {
+  testpc::LauncherPc home;
+  home.pc.user().Answer("Plaxium Install", IDCANCEL).After(2000);
+  home.pc.user().Answer("Plaxium Install", IDOK);
+  home.pc.user().Answer("Never Shown", IDOK);
+  std::vector<int> answers;
+  DWORD took = 0;
+  InProcess(home, [&] {
+    const DWORD start = GetTickCount();
+    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+    took = GetTickCount() - start;
+    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+  });
+  EXPECT_EQ((std::vector<int>{IDCANCEL, IDOK}), answers);
+  EXPECT_EQ(2000u, took);
+  const auto& boxes = home.pc.screen().messageBoxes();
+  ASSERT_EQ(2u, boxes.size());
+  EXPECT_EQ(IDCANCEL, boxes[0].answer);
+  EXPECT_EQ(boxes[0].shownAt + 2000, boxes[0].answeredAt);
+  EXPECT_EQ("no message box \"Never Shown\" came for the answer OK\n", home.pc.user().Unfinished());
+}
+
+TEST(Win95User, AMessageBoxWithoutAnAnswerOrWithoutTheAnsweredButtonIsAFault) {
+  testpc::LauncherPc home;
+  home.pc.user().Answer("Plaxium Install", IDRETRY);
+  for (const char* caption : {"PlaxiNow", "Plaxium Install"}) {
+    SCOPED_TRACE(caption);
+    try {
+      InProcess(home, [&] { MessageBoxA(nullptr, "Something happened.", caption, MB_OKCANCEL); });
+      ADD_FAILURE() << "the box was answered";
+    } catch (const win95::Stuck& stuck) {
+      EXPECT_NE(std::string::npos, std::string(stuck.what()).find(caption)) << stuck.what();
+    }
+  }
+  ASSERT_EQ(2u, home.pc.screen().messageBoxes().size()) << "both boxes are on the record";
+}
+
+}  // namespace
