@@ -53,10 +53,11 @@ bool ReadTemplate(HINSTANCE instance, LPCSTR name, DialogTemplate* dialog) {
 // Where the dialog's window goes: centred on the screen with DS_CENTER, else
 // at the template's position in its owner's client area (or the screen's).
 RECT DialogRect(const DialogTemplate& dialog, const DialogUnits& units, HWND owner) {
-  const int width = units.Width(dialog.cx) + 2 * kFrame;
-  const int height = units.Height(dialog.cy) + 2 * kFrame + ((dialog.style & WS_CAPTION) == WS_CAPTION ? kCaption : 0);
-  int left = units.Width(dialog.x);
-  int top = units.Height(dialog.y);
+  const int width = units.Width(dialog.rect.cx) + 2 * kFrame;
+  const int height =
+      units.Height(dialog.rect.cy) + 2 * kFrame + ((dialog.style & WS_CAPTION) == WS_CAPTION ? kCaption : 0);
+  int left = units.Width(dialog.rect.x);
+  int top = units.Height(dialog.rect.y);
   RECT ownerRect{};
   if (dialog.style & DS_CENTER) {
     left = (kScreenWidth - width) / 2;
@@ -82,9 +83,9 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialogTemplate, const Dia
     spec.parent = dialog;
     spec.id = item.id;
     spec.instance = instance;
-    const int left = units.Width(item.x);
-    const int top = units.Height(item.y);
-    spec.rect = RECT{left, top, left + units.Width(item.cx), top + units.Height(item.cy)};
+    const int left = units.Width(item.rect.x);
+    const int top = units.Height(item.rect.y);
+    spec.rect = RECT{left, top, left + units.Width(item.rect.cx), top + units.Height(item.rect.cy)};
     if (!CurrentDesktop().CreateWindowFrom(spec)) return false;
     const bool isDefault = spec.proc == win95::ButtonProc && (item.style & BS_TYPEMASK) == BS_DEFPUSHBUTTON;
     if (isDefault && !defaultFound) {
@@ -139,6 +140,8 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC pr
   win95::DialogRecord record;
   record.templateId = TemplateIdOf(name);
   record.caption = window->text;
+  record.style = dialogTemplate.style;
+  record.exStyle = dialogTemplate.exStyle;
   record.window = dialog;
   record.modal = modal;
   record.shownAt = desktop.pc().clock().Now();

@@ -20,8 +20,8 @@ std::string ClassOfAtom(WORD atom) {
   }
 }
 
-bool ReadRect(ResourceReader& reader, short* x, short* y, short* cx, short* cy) {
-  return reader.Short(x) && reader.Short(y) && reader.Short(cx) && reader.Short(cy);
+bool ReadRect(ResourceReader& reader, DialogUnitRect* rect) {
+  return reader.Short(&rect->x) && reader.Short(&rect->y) && reader.Short(&rect->cx) && reader.Short(&rect->cy);
 }
 
 bool ReadHeader(ResourceReader& reader, DialogTemplate* dialog, WORD* itemCount) {
@@ -38,7 +38,7 @@ bool ReadHeader(ResourceReader& reader, DialogTemplate* dialog, WORD* itemCount)
   }
   ResourceName menu;
   ResourceName className;
-  if (!reader.Word(itemCount) || !ReadRect(reader, &dialog->x, &dialog->y, &dialog->cx, &dialog->cy) ||
+  if (!reader.Word(itemCount) || !ReadRect(reader, &dialog->rect) ||
       !reader.NameOrOrdinal(&menu) || !reader.NameOrOrdinal(&className) || !reader.String(&dialog->caption)) {
     return false;
   }
@@ -59,14 +59,14 @@ bool ReadItem(ResourceReader& reader, bool extended, DialogItemTemplate* item) {
     DWORD helpId = 0;
     DWORD id = 0;
     if (!reader.Dword(&helpId) || !reader.Dword(&item->exStyle) || !reader.Dword(&item->style) ||
-        !ReadRect(reader, &item->x, &item->y, &item->cx, &item->cy) || !reader.Dword(&id)) {
+        !ReadRect(reader, &item->rect) || !reader.Dword(&id)) {
       return false;
     }
     item->id = static_cast<int>(id);
   } else {
     WORD id = 0;
     if (!reader.Dword(&item->style) || !reader.Dword(&item->exStyle) ||
-        !ReadRect(reader, &item->x, &item->y, &item->cx, &item->cy) || !reader.Word(&id)) {
+        !ReadRect(reader, &item->rect) || !reader.Word(&id)) {
       return false;
     }
     item->id = id;

@@ -12,13 +12,18 @@
 
 namespace win95 {
 
-struct DialogItemTemplate {
-  DWORD style = 0;
-  DWORD exStyle = 0;
+// A position and size in dialog units.
+struct DialogUnitRect {
   short x = 0;
   short y = 0;
   short cx = 0;
   short cy = 0;
+};
+
+struct DialogItemTemplate {
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  DialogUnitRect rect;
   int id = 0;             // a classic template's WORD id: -1 reads as 65535
   std::string className;  // a predefined class atom is read as its name ("Button", "Edit", ...)
   std::string text;       // empty when the template gives an ordinal (an icon) or nothing
@@ -28,10 +33,7 @@ struct DialogTemplate {
   bool extended = false;
   DWORD style = 0;
   DWORD exStyle = 0;
-  short x = 0;
-  short y = 0;
-  short cx = 0;
-  short cy = 0;
+  DialogUnitRect rect;
   std::string className;  // empty: the dialog class
   std::string caption;
   WORD pointSize = 0;     // with DS_SETFONT

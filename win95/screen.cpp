@@ -85,7 +85,8 @@ std::string Screen::Describe() const {
   }
   for (const DialogRecord& dialog : dialogs_) {
     out << "  at " << dialog.shownAt << " ms: " << (dialog.modal ? "modal" : "modeless") << " dialog "
-        << dialog.templateId << " \"" << dialog.caption << "\" -> ";
+        << dialog.templateId << " \"" << dialog.caption << "\" style 0x" << std::hex << dialog.style << std::dec
+        << " -> ";
     if (dialog.ended) {
       out << "ended at " << dialog.endedAt << " ms with " << dialog.result << "\n";
     } else {

@@ -30,6 +30,8 @@ struct MessageBoxRecord {
 struct DialogRecord {
   int templateId = 0;        // the RT_DIALOG ordinal; 0 for a template named by a string
   std::string caption;       // as it was when the dialog was about to show (after WM_INITDIALOG)
+  DWORD style = 0;           // the template's styles (DS_CENTER, DS_MODALFRAME, WS_SYSMENU, ...)
+  DWORD exStyle = 0;
   HWND window = nullptr;
   bool modal = false;
   DWORD shownAt = 0;
