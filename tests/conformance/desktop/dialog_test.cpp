@@ -74,6 +74,24 @@ TEST_F(DialogTest, InitDialogComesFirstWhileHiddenWithTheOwnerDisabled) {
   DestroyWindow(owner);
 }
 
+// TRUE from WM_INITDIALOG puts the focus on the first tab stop at once;
+// FALSE leaves it, until the dialog is shown and so activated.
+TEST_F(DialogTest, TheInitDialogResultDecidesTheFocus) {
+  for (const INT_PTR setFocus : {TRUE, FALSE}) {
+    SCOPED_TRACE(setFocus);
+    SetFocus(nullptr);
+    DialogProbe probe;
+    probe.handle = [&](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_INITDIALOG && setFocus; };
+    const HWND dialog = CreateDialogParamA(Module(), MAKEINTRESOURCEA(IDD_PLAIN), nullptr, ProbeDialogProc, AsParam(probe));
+    const HWND go = GetDlgItem(dialog, IDC_GO);
+    EXPECT_EQ(setFocus ? go : nullptr, GetFocus());
+    ShowWindow(dialog, SW_SHOW);
+    EXPECT_EQ(go, GetFocus());
+    EXPECT_EQ(dialog, GetActiveWindow());
+    DestroyWindow(dialog);
+  }
+}
+
 TEST_F(DialogTest, AMissingTemplateMakesNoDialog) {
   SetLastError(0xdeadbeef);
   EXPECT_EQ(-1, DialogBoxParamA(Module(), MAKEINTRESOURCEA(IDD_MISSING), nullptr, ProbeDialogProc, 0));
