@@ -5,6 +5,7 @@
 #include "clock.h"
 #include "controls.h"
 #include "desktop.h"
+#include "dialog_manager.h"
 #include "dialog_template.h"
 #include "modal_loop.h"
 #include "pc.h"
@@ -96,14 +97,6 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialogTemplate, const Dia
   return true;
 }
 
-HWND FirstTabStop(HWND dialog) {
-  for (HWND control : CurrentDesktop().windows().Children(dialog)) {
-    const LONG style = static_cast<LONG>(GetWindowLongPtrA(control, GWL_STYLE));
-    if ((style & WS_TABSTOP) && !(style & WS_DISABLED)) return control;
-  }
-  return nullptr;
-}
-
 // Makes the dialog and its controls, sends WM_INITDIALOG (focus on the first
 // tab stop when it returns TRUE), records the dialog and shows it when the
 // template says WS_VISIBLE and it was not ended meanwhile.
@@ -132,7 +125,7 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC pr
     DestroyWindow(dialog);
     return nullptr;
   }
-  const HWND first = FirstTabStop(dialog);
+  const HWND first = win95::FirstTabStop(dialog);
   const LRESULT setFocus = SendMessageA(dialog, WM_INITDIALOG, reinterpret_cast<WPARAM>(first), param);
   Window* window = desktop.windows().Find(dialog);
   if (!window) return nullptr;

@@ -1,6 +1,8 @@
 // The dialog manager: the window procedure of the dialog class, which hands
 // each message to the dialog's DLGPROC first; IsDialogMessage's keyboard
 // interface (Enter, Escape, Tab); and EndDialog.
+#include "dialog_manager.h"
+
 #include "controls.h"
 #include "desktop.h"
 
@@ -70,8 +72,7 @@ void MoveFocusForward(HWND dialog) {
   }
   for (size_t step = 1; step <= controls.size(); ++step) {
     const HWND next = controls[(at + step) % controls.size()];
-    const LONG style = static_cast<LONG>(GetWindowLongPtrA(next, GWL_STYLE));
-    if ((style & WS_TABSTOP) && IsWindowEnabled(next) && IsWindowVisible(next)) {
+    if (win95::IsTabStop(next)) {
       SetFocus(next);
       if (DialogCodeOf(next) & DLGC_HASSETSEL) SendMessageA(next, EM_SETSEL, 0, -1);
       return;
@@ -80,6 +81,22 @@ void MoveFocusForward(HWND dialog) {
 }
 
 }  // namespace
+
+namespace win95 {
+
+bool IsTabStop(HWND control) {
+  const LONG style = static_cast<LONG>(GetWindowLongPtrA(control, GWL_STYLE));
+  return (style & WS_TABSTOP) && (style & WS_VISIBLE) && !(style & WS_DISABLED);
+}
+
+HWND FirstTabStop(HWND dialog) {
+  for (HWND control : CurrentDesktop().windows().Children(dialog)) {
+    if (IsTabStop(control)) return control;
+  }
+  return nullptr;
+}
+
+}  // namespace win95
 
 LRESULT WINAPI DefDlgProcA(HWND hDlg, UINT Msg, WPARAM wParam, LPARAM lParam) {
   Window* window = CurrentDesktop().windows().Find(hDlg);

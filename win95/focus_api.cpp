@@ -1,26 +1,11 @@
 // Keyboard focus and the active window.
 #include "desktop.h"
+#include "dialog_manager.h"
 
-namespace {
-
-using win95::CurrentDesktop;
-
-// The first control of a dialog that Tab would stop at.
-HWND FirstTabStop(HWND dialog) {
-  win95::Desktop& desktop = CurrentDesktop();
-  for (HWND control : desktop.windows().Children(dialog)) {
-    const win95::Window* window = desktop.windows().Find(control);
-    if ((window->style & WS_TABSTOP) && !(window->style & WS_DISABLED) && (window->style & WS_VISIBLE)) return control;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-HWND WINAPI GetFocus() { return CurrentDesktop().focus(); }
+HWND WINAPI GetFocus() { return win95::CurrentDesktop().focus(); }
 
 HWND WINAPI SetFocus(HWND hWnd) {
-  win95::Desktop& desktop = CurrentDesktop();
+  win95::Desktop& desktop = win95::CurrentDesktop();
   const HWND previous = desktop.focus();
   if (hWnd && !desktop.windows().Find(hWnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -36,19 +21,19 @@ HWND WINAPI SetFocus(HWND hWnd) {
   return previous;
 }
 
-HWND WINAPI GetActiveWindow() { return CurrentDesktop().active(); }
+HWND WINAPI GetActiveWindow() { return win95::CurrentDesktop().active(); }
 
 // The window becomes the active one; a dialog that gets activated puts the
 // focus on its first tab stop unless one of its controls has it already.
 BOOL WINAPI SetForegroundWindow(HWND hWnd) {
-  win95::Desktop& desktop = CurrentDesktop();
+  win95::Desktop& desktop = win95::CurrentDesktop();
   const HWND root = desktop.windows().Root(hWnd);
   if (!root) return FALSE;
   desktop.set_active(root);
   const win95::Window* window = desktop.windows().Find(root);
   const HWND focus = desktop.focus();
   if (window->dialog && focus != root && !desktop.windows().IsDescendant(root, focus)) {
-    if (const HWND first = FirstTabStop(root)) SetFocus(first);
+    if (const HWND first = win95::FirstTabStop(root)) SetFocus(first);
   }
   return TRUE;
 }

@@ -12,7 +12,6 @@ using win95::CurrentDesktop;
 using win95::Window;
 
 constexpr int kCaptionHeight = 18;
-constexpr DWORD kErrorInvalidIndex = 1413;  // ERROR_INVALID_INDEX
 
 Window* WindowOrError(HWND handle) {
   Window* window = CurrentDesktop().windows().Find(handle);
@@ -136,7 +135,7 @@ LONG_PTR WINAPI GetWindowLongPtrA(HWND hWnd, int nIndex) {
   }
   if (window->dialog && nIndex == DWLP_DLGPROC) return reinterpret_cast<LONG_PTR>(window->dialog->proc);
   if (LONG_PTR* value = DialogValue(*window, nIndex)) return *value;
-  SetLastError(kErrorInvalidIndex);
+  SetLastError(ERROR_INVALID_INDEX);
   return 0;
 }
 
@@ -161,14 +160,14 @@ LONG_PTR WINAPI SetWindowLongPtrA(HWND hWnd, int nIndex, LONG_PTR dwNewLong) {
     *value = dwNewLong;
     return previous;
   }
-  SetLastError(kErrorInvalidIndex);
+  SetLastError(ERROR_INVALID_INDEX);
   return 0;
 }
 
 // The 32-bit forms cannot hold the addresses of a 64-bit host, as on Win64.
 LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
   if (nIndex == GWLP_WNDPROC || nIndex == GWLP_HINSTANCE || nIndex == DWLP_DLGPROC) {
-    SetLastError(kErrorInvalidIndex);
+    SetLastError(ERROR_INVALID_INDEX);
     return 0;
   }
   return static_cast<LONG>(GetWindowLongPtrA(hWnd, nIndex));
@@ -176,7 +175,7 @@ LONG WINAPI GetWindowLongA(HWND hWnd, int nIndex) {
 
 LONG WINAPI SetWindowLongA(HWND hWnd, int nIndex, LONG dwNewLong) {
   if (nIndex == GWLP_WNDPROC || nIndex == GWLP_HINSTANCE || nIndex == DWLP_DLGPROC) {
-    SetLastError(kErrorInvalidIndex);
+    SetLastError(ERROR_INVALID_INDEX);
     return 0;
   }
   return static_cast<LONG>(SetWindowLongPtrA(hWnd, nIndex, dwNewLong));
