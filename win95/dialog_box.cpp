@@ -168,7 +168,8 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND 
   }
   win95::RunModalLoop(dialog);
   Window* window = desktop.windows().Find(dialog);
-  const INT_PTR result = window && window->dialog->ended ? window->dialog->result : 0;
+  // A loop that WM_QUIT ended gives the default button's id, as Wine does.
+  const INT_PTR result = !window ? 0 : window->dialog->ended ? window->dialog->result : window->dialog->defaultId;
   if (!window || window->dialog->ownerDisabled) {
     if (window) window->dialog->ownerDisabled = false;
     if (disableOwner && IsWindow(owner)) EnableWindow(owner, TRUE);

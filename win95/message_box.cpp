@@ -120,7 +120,10 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
 
   win95::RunModalLoop(box);
   const win95::Window* window = desktop.windows().Find(box);
-  const int answer = window && window->dialog->ended ? static_cast<int>(window->dialog->result) : 0;
+  // A box that WM_QUIT took down gives its default button.
+  const int answer = !window ? 0
+                     : window->dialog->ended ? static_cast<int>(window->dialog->result)
+                                             : window->dialog->defaultId;
   if (disableOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
   if (IsWindow(box)) DestroyWindow(box);
   desktop.pc().screen().Answered(recorded, answer);

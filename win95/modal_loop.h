@@ -10,8 +10,8 @@ namespace win95 {
 // `dialog`, until the dialog is marked as ended (EndDialog) or destroyed;
 // when nothing waits the PC idles. The first time the queue is empty a dialog
 // that is still hidden is shown (once: a dialog that hides itself later stays
-// hidden). WM_QUIT ends the loop at once and is posted again for the loop
-// outside.
+// hidden). WM_QUIT ends the loop at once, unmarked, and is posted again for
+// the loop outside.
 void RunModalLoop(HWND dialog);
 
 }  // namespace win95

@@ -131,6 +131,25 @@ TEST_F(DialogTest, TheModalLoopShowsTheDialogOnce) {
   EXPECT_EQ(0, shows);
 }
 
+// WM_QUIT ends a modal loop, which posts it again for the loop outside; the
+// dialog gives its default button's id.
+TEST_F(DialogTest, QuitEndsTheModalLoop) {
+  DialogProbe probe;
+  probe.handle = [&](HWND window, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) SetTimer(window, kTick, kTickMs, nullptr);
+    if (message != WM_TIMER) return FALSE;
+    KillTimer(window, kTick);
+    PostQuitMessage(9);
+    return TRUE;
+  };
+  EXPECT_EQ(IDCANCEL,
+            DialogBoxParamA(Module(), MAKEINTRESOURCEA(IDD_CANCEL_DEFAULT), nullptr, ProbeDialogProc, AsParam(probe)));
+  MSG msg;
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE));
+  EXPECT_EQ(UINT{WM_QUIT}, msg.message);
+  EXPECT_EQ(9u, msg.wParam);
+}
+
 // WM_CLOSE left to the dialog manager posts Cancel's BN_CLICKED, even while
 // the Cancel button is disabled.
 TEST_F(DialogTest, TheCloseBoxMeansCancel) {
