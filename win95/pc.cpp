@@ -87,10 +87,15 @@ Shell& Pc::shell() { return parts_->shell; }
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();
   const HINSTANCE instance = running.BeginRun(image, exePath, commandLine);
+  // However the process ends, its windows, timers and queue go with it.
   struct EndOfRun {
     Programs& programs;
-    ~EndOfRun() { programs.EndRun(); }
-  } endOfRun{running};
+    Desktop& desktop;
+    ~EndOfRun() {
+      desktop.EndProcess();
+      programs.EndRun();
+    }
+  } endOfRun{running, desktop()};
 
   RunResult result;
   try {
