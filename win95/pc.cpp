@@ -108,10 +108,18 @@ RunResult Pc::Run(const Image& image, const std::string& exePath, const std::str
 }
 
 void Pc::Idle() {
+  // A timer that is never killed keeps the clock going for ever; no run of
+  // the launcher lasts days of the PC's time.
+  constexpr DWORD kLongestRunMs = 3u * 24 * 60 * 60 * 1000;
+  if (clock().Now() > kLongestRunMs) {
+    throw Stuck("the program still waits after three days of the PC's time; on screen: " + desktop().Describe() +
+                "\nstill scripted: " + user().Unfinished());
+  }
   if (user().ActIfDue()) return;
   if (clock().RunNextEvent()) return;
   throw Stuck("the program waits at " + std::to_string(clock().Now()) +
-              " ms with nothing left that could wake it; on screen: " + desktop().Describe());
+              " ms with nothing left that could wake it; on screen: " + desktop().Describe() +
+              "\nstill scripted: " + user().Unfinished());
 }
 
 }  // namespace win95

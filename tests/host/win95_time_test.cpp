@@ -72,6 +72,20 @@ TEST_F(Win95TimeTest, AWaitThatNothingCanEndIsStuck) {
   EXPECT_FALSE(scratch_.pc().clock().HasEvents());
 }
 
+TEST_F(Win95TimeTest, AWaitThatOnlyATimerEndsIsStuckAfterThreeDays) {
+  const UINT_PTR timer = SetTimer(nullptr, 0, 60000, nullptr);
+  ASSERT_NE(0u, timer);
+  MSG message;
+  EXPECT_THROW(
+      for (;;) {
+        GetMessageA(&message, nullptr, 0, 0);
+        if (message.message != WM_TIMER) break;
+      },
+      win95::Stuck);
+  EXPECT_GT(scratch_.pc().clock().Now(), 3u * 24 * 60 * 60 * 1000);
+  KillTimer(nullptr, timer);
+}
+
 TEST_F(Win95TimeTest, OnePcAtATime) {
   EXPECT_THROW(win95::Pc second, std::logic_error);
   EXPECT_EQ(&scratch_.pc(), &win95::Pc::Current());
