@@ -145,3 +145,8 @@ class Hive:
     def value(self, key, name):
         """(type, bytes) of the value, or None when the key or value is missing."""
         return self.keys.get(key.lower(), {}).get(name.lower())
+
+    def values(self, key):
+        """{value name (lower case): (type, bytes)} of the key; empty when the
+        key is missing."""
+        return dict(self.keys.get(key.lower(), {}))

@@ -4,9 +4,11 @@ the Windows build, run under Wine set to Windows 95.
 
 Usage: run_tests.py WINDOWS_BUILD_DIR
 
-Prints a line per test, "PASS <test>: <what was seen>" or "FAIL <test>:
-<why>", then "N passed, N failed"; exits with 1 when any test failed. Work
-files go to WINDOWS_BUILD_DIR/wine-tests; those of a failed test are kept.
+Runs in a network of its own (isolated_network.py), so that nothing the
+tests start reaches another machine. Prints a line per test, "PASS <test>:
+<what was seen>" or "FAIL <test>: <why>", then "N passed, N failed"; exits
+with 1 when any test failed. Work files go to WINDOWS_BUILD_DIR/wine-tests;
+those of a failed test are kept.
 """
 
 import os
@@ -14,18 +16,22 @@ import sys
 import traceback
 
 import display
+import isolated_network
 import test_conformance
 import test_evaluation_standin
+import test_isolated_network
 import test_launcher_image
 import test_registry_file
 import test_roads
+import test_standins
 import test_ui_driver
 import ui_driver
 import wine_prefix
 from wine_side import Failure, WineSide
 
-TESTS = (test_registry_file.TESTS + test_launcher_image.TESTS + test_evaluation_standin.TESTS + test_ui_driver.TESTS +
-         test_conformance.TESTS + test_roads.TESTS)
+TESTS = (test_registry_file.TESTS + test_isolated_network.TESTS + test_launcher_image.TESTS +
+         test_evaluation_standin.TESTS + test_standins.TESTS + test_ui_driver.TESTS + test_conformance.TESTS +
+         test_roads.TESTS)
 
 # What a test may raise for a plain failure: its message is the reason.
 EXPECTED_FAILURES = (Failure, ui_driver.UiFailure, wine_prefix.WineError, OSError)
@@ -48,8 +54,9 @@ def main(arguments):
     if len(arguments) != 1:
         sys.exit(__doc__.strip())
     build_dir = arguments[0]
-    with display.Display(wine_prefix.DESKTOP_SIZE) as screen:
-        side = WineSide(build_dir, os.path.join(build_dir, "wine-tests"), screen)
+    network = isolated_network.enter([os.path.abspath(__file__)] + arguments)
+    with network, display.Display(wine_prefix.DESKTOP_SIZE) as screen:
+        side = WineSide(build_dir, os.path.join(build_dir, "wine-tests"), screen, network)
         try:
             results = [run_one(side, name, test) for name, test in TESTS]
         finally:

@@ -15,6 +15,7 @@ CD_TREE = os.path.join(SOURCE_ROOT, "testbed", "cd")
 # directory, path on the CD).
 CD_PROGRAMS = [
     (os.path.join("testbed", "pxnetsue.exe"), os.path.join("plaxium", "pxnetsue.exe")),
+    (os.path.join("testbed", "Setup.exe"), os.path.join("plaxium", "Setup.exe")),
 ]
 
 

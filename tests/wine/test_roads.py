@@ -1,24 +1,66 @@
 """PlaxiNow.exe under Wine along the roads of a first start, checked by what
 the user saw and by what the registry holds after the launcher has ended."""
 
+import contextlib
 import os
 import subprocess
 
+import browser_standin
+import isolated_network
 import registry_file
 import sample_media
 import ui_driver
+from registry_file import REG_BINARY, REG_DWORD, REG_SZ
 from wine_side import Failure, expect_equal
 
 LAUNCHER_KEY = r"Software\Orvex\Plaxium\Main\PlaxiNow"
+PRODUCT_KEY = r"Software\Orvex\Plaxium\Main"
 EXPLORER_POLICY_KEY = r"Software\Microsoft\Windows\CurrentVersion\Policies\Explorer"
+INTERNET_SETTINGS_KEY = r"Software\Microsoft\Windows\CurrentVersion\Internet Settings"
+COMPONENTS_KEY = r"Software\PlaxiNow Testbed\Evaluation"
+SETUP_RECORD_KEY = r"Software\PlaxiNow Testbed\Setup"
 LAUNCHER_END_TIMEOUT_S = 60
+PROBE_HOST = "www.plaxium.com"
 SERVICE_ADDRESS = "http://www.plaxium.com/"
+WEB_LAUNCH_CONFIGURATION = sample_media.configuration_text("WEB_LAUNCH", SERVICE_ADDRESS)
+
+# Captions and texts of what the user meets.
+WELCOME_CAPTION = "Connect to Plaxium"
+STAGE_CAPTION = "Plaxium Installation"
+STAGE_0_OPENING = "Welcome to Plaxium, the place for fast multiplayer games over the Internet."
+CD_PROMPT_CAPTION = "Plaxium Install"
+DEFAULT_CD_PHRASE = "Please Insert The Plaxium Install CD."
+PROBE_CAPTION = "Plaxium Internet Connection Test"
+PROBE_TEXT = "Looking for an Internet connection..."
+SETUP_CAPTION = "Plaxium Setup"
+MESSAGE_TEXT = 65535
+OK = "1"
+CANCEL = "2"
+
+# What the PC holds before the launcher starts, as REGEDIT4 sections.
+WELCOME_CHOICE_KEPT = "[HKEY_LOCAL_MACHINE\\%s]\n\"ZORT\"=\"1\"\n" % LAUNCHER_KEY
+SERVICE_INSTALLED = "[HKEY_LOCAL_MACHINE\\%s]\n\"Current Version\"=\"1.0\"\n" % PRODUCT_KEY
+
+
+def components(bits):
+    """The component bit set that the stand-in evaluation program reports."""
+    return "[HKEY_LOCAL_MACHINE\\%s]\n\"Components\"=dword:%08x\n" % (COMPONENTS_KEY, bits)
+
+
+def text(characters):
+    """A REG_SZ value as Windows 95 stores it: with its terminator."""
+    return (REG_SZ, characters.encode(registry_file.ANSI_CODE_PAGE) + b"\0")
+
+
+AUTORUN_POLICY_RESTORED = {"NoDriveTypeAutoRun": (REG_BINARY, b"\x95\0\0\0")}
+AUTODIAL_OFF = {"EnableAutoDial": (REG_BINARY, b"\0\0\0\0")}
 
 
 class Road:
-    """One road's PC: a fresh prefix, drive D: and the launcher's folder on C:."""
+    """One road's PC: a fresh prefix, drive D:, the launcher's folder on C:,
+    the registry presets and what the probe host's lookup does."""
 
-    def __init__(self, side, name, cd_in_drive, configuration=None):
+    def __init__(self, side, name, cd_in_drive, configuration=None, presets=(), lookups=isolated_network.UNKNOWN):
         self.side = side
         self.name = name
         self.prefix = side.new_prefix(name)
@@ -30,15 +72,21 @@ class Road:
         self.prefix.map_cdrom(drive)
         self.folder = self.prefix.drive_c("PlaxiNow")
         sample_media.place_launcher(side.build_dir, self.folder, configuration)
+        self.presets = presets
+        self.lookups = lookups
         self.launcher = None
+        self._network = contextlib.ExitStack()
 
     def __enter__(self):
         self.prefix.start_server()
+        if self.presets:
+            self.prefix.import_registry("REGEDIT4\n\n" + "\n".join(self.presets))
+        self._network.enter_context(self.side.network.lookups(self.lookups))
         self.launcher = self.prefix.start([r"C:\PlaxiNow\PlaxiNow.exe"], cwd=self.folder)
         return self
 
-    def play(self, caption, actions):
-        return ui_driver.play(self.prefix, self.side.build_dir, caption, actions)
+    def play(self, caption, actions, window_class=ui_driver.DIALOG_CLASS):
+        return ui_driver.play(self.prefix, self.side.build_dir, caption, actions, window_class)
 
     def read_text(self, caption, control):
         return ui_driver.read_text(self.prefix, self.side.build_dir, caption, control)
@@ -51,29 +99,52 @@ class Road:
 
     def __exit__(self, *unused):
         self.prefix.stop_server()
-        if self.launcher.poll() is None:
-            self.launcher.kill()
-        self.launcher.wait()
+        self._network.close()
+        if self.launcher is not None:
+            if self.launcher.poll() is None:
+                self.launcher.kill()
+            self.launcher.wait()
 
     def passed(self):
         self.side.discard(self.name)
 
 
+def expect_values(hive, key, expected):
+    """Every value named in expected holds (type, bytes), or is missing where
+    expected says None; one failure lists every difference."""
+    differences = ["%s: got %r, expected %r" % (name, hive.value(key, name), wanted)
+                   for name, wanted in expected.items() if hive.value(key, name) != wanted]
+    if differences:
+        raise Failure("%s: %s" % (key, "; ".join(differences)))
+
+
+def expect_opened(road, expected):
+    """What the shell opened, letter case ignored (Windows paths)."""
+    opened = browser_standin.opened(road.prefix.machine_registry())
+    expect_equal("opened by the shell", [target.lower() for target in opened], [target.lower() for target in expected])
+    return opened
+
+
+def setup_command_line(machine):
+    recorded = machine.value(SETUP_RECORD_KEY, "Command Line")
+    return None if recorded is None else recorded[1].rstrip(b"\0").decode(registry_file.ANSI_CODE_PAGE)
+
+
 def road_cd_welcome_continue(side):
-    """CD in the CD-ROM drive, a valid configuration file beside the launcher:
-    the welcome dialog, box ticked, Continue."""
-    road = Road(side, "road-welcome", cd_in_drive=True,
-                configuration=sample_media.configuration_text("WEB_LAUNCH", SERVICE_ADDRESS))
+    """CD in the CD-ROM drive, a valid configuration file beside the launcher,
+    no connection: the welcome dialog, box ticked, Continue; the stage
+    greeting, OK; the probe fails and the network step ends the main dialog."""
+    road = Road(side, "road-welcome", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION)
     with road:
-        road.play("Connect to Plaxium", ["check", "1000", "click", "1", "wait-gone"])
+        road.play(WELCOME_CAPTION, ["check", "1000", "click", OK, "wait-gone"])
+        road.play(STAGE_CAPTION, ["click", OK])
         road.wait_for_launcher_end()
-    machine = road.prefix.machine_registry()
+    expect_values(road.prefix.machine_registry(), LAUNCHER_KEY, {"ZORT": text("1"), "NARF": None})
     user = road.prefix.user_registry()
-    expect_equal("ZORT", machine.value(LAUNCHER_KEY, "ZORT"), (registry_file.REG_SZ, b"1\0"))
-    expect_equal("NoDriveTypeAutoRun", user.value(EXPLORER_POLICY_KEY, "NoDriveTypeAutoRun"),
-                 (registry_file.REG_BINARY, b"\x95\0\0\0"))
+    expect_values(user, EXPLORER_POLICY_KEY, AUTORUN_POLICY_RESTORED)
+    expect_values(user, INTERNET_SETTINGS_KEY, AUTODIAL_OFF)
     road.passed()
-    return 'ZORT = 31 00, NoDriveTypeAutoRun = 95 00 00 00'
+    return "ZORT = 31 00, NoDriveTypeAutoRun = 95 00 00 00, EnableAutoDial = 00 00 00 00"
 
 
 def road_no_cd_cancel(side):
@@ -81,20 +152,93 @@ def road_no_cd_cancel(side):
     nothing."""
     road = Road(side, "road-no-cd", cd_in_drive=False)
     with road:
-        expect_equal("prompt text", road.read_text("Plaxium Install", 65535),
-                     "Please Insert The Plaxium Install CD.")
-        road.play("Plaxium Install", ["click", "2", "wait-gone"])
+        expect_equal("prompt text", road.read_text(CD_PROMPT_CAPTION, MESSAGE_TEXT), DEFAULT_CD_PHRASE)
+        road.play(CD_PROMPT_CAPTION, ["click", CANCEL, "wait-gone"])
         road.wait_for_launcher_end()
     if road.prefix.machine_registry().has_key(LAUNCHER_KEY):
         raise Failure("the launcher key was created")
-    written = road.prefix.user_registry().value(EXPLORER_POLICY_KEY, "NoDriveTypeAutoRun")
-    if written is not None:
-        raise Failure("NoDriveTypeAutoRun was written: %r" % (written,))
+    expect_values(road.prefix.user_registry(), EXPLORER_POLICY_KEY, {"NoDriveTypeAutoRun": None})
     road.passed()
     return "prompted, cancelled, nothing written"
+
+
+def road_connected_first_run(side):
+    """A PC that is already online, the service not installed and network
+    component 16 missing: the stage greeting, OK; the lookup succeeds; the
+    evaluation program installs component 16 and the launcher asks for its CD
+    once, OK; the setup program's window comes and goes; the shell opens the
+    configured web address and the launcher records stage 3."""
+    road = Road(side, "road-connected", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
+                presets=[WELCOME_CHOICE_KEPT, components(13)], lookups=isolated_network.InHosts(PROBE_HOST))
+    with road:
+        greeting = road.read_text(STAGE_CAPTION, MESSAGE_TEXT)
+        if not greeting.startswith(STAGE_0_OPENING):
+            raise Failure("stage greeting: %r" % greeting)
+        road.play(STAGE_CAPTION, ["click", OK])
+        expect_equal("CD prompt after -i 16", road.read_text(CD_PROMPT_CAPTION, MESSAGE_TEXT), DEFAULT_CD_PHRASE)
+        road.play(CD_PROMPT_CAPTION, ["click", OK])
+        road.play(SETUP_CAPTION, ["wait", "wait-gone"], window_class=None)
+        road.wait_for_launcher_end()
+    machine = road.prefix.machine_registry()
+    expect_values(machine, LAUNCHER_KEY, {"NARF": text("3"), "TROZ": text(""), "POIT": text(""), "ZORT": text(""),
+                                          "InstallSuccessful": text("1")})
+    expect_values(machine, PRODUCT_KEY, {"Current Version": text("1.0")})
+    expect_values(machine, COMPONENTS_KEY, {"Components": (REG_DWORD, (29).to_bytes(4, "little"))})
+    command_line = setup_command_line(machine)
+    expect_equal("setup command line", (command_line or "").lower(), r"d:\plaxium\setup.exe  plaxinow")
+    user = road.prefix.user_registry()
+    expect_values(user, EXPLORER_POLICY_KEY, AUTORUN_POLICY_RESTORED)
+    expect_values(user, INTERNET_SETTINGS_KEY, AUTODIAL_OFF)
+    opened = expect_opened(road, [SERVICE_ADDRESS])
+    road.passed()
+    return "setup ran as %r, the shell opened %s, NARF = 33 00" % (command_line, opened[0])
+
+
+def road_installed_account_document(side):
+    """Online, the service installed, no configuration file: the stage
+    greeting, OK; the shell opens the CD's account document through its
+    association and the launcher records stage 0."""
+    road = Road(side, "road-installed", cd_in_drive=True, presets=[SERVICE_INSTALLED, components(29)],
+                lookups=isolated_network.InHosts(PROBE_HOST))
+    with road:
+        road.play(STAGE_CAPTION, ["click", OK])
+        road.wait_for_launcher_end()
+    machine = road.prefix.machine_registry()
+    expect_values(machine, LAUNCHER_KEY, {"NARF": text("0"), "TROZ": text(""), "POIT": text(""), "ZORT": None,
+                                          "InstallSuccessful": None})
+    if machine.has_key(SETUP_RECORD_KEY):
+        raise Failure("the setup program ran as %r" % setup_command_line(machine))
+    opened = expect_opened(road, [r"D:\plaxium\NewAccnt.pxi"])
+    road.passed()
+    return "the shell opened %s, NARF = 30 00" % opened[0]
+
+
+def road_no_answer_cancel(side):
+    """The probe host's lookup gets no answer: the progress dialog shows its
+    text; Cancel in it ends the launcher before any step of the sequence."""
+    lookups = isolated_network.Slow(PROBE_HOST, answer_after_s=None)
+    road = Road(side, "road-no-answer", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
+                presets=[WELCOME_CHOICE_KEPT, components(29)], lookups=lookups)
+    with road:
+        road.play(STAGE_CAPTION, ["click", OK])
+        expect_equal("progress text", road.read_text(PROBE_CAPTION, MESSAGE_TEXT), PROBE_TEXT)
+        road.play(PROBE_CAPTION, ["click", CANCEL, "wait-gone"])
+        road.wait_for_launcher_end()
+    expect_equal("names looked up", sorted(set(lookups.queried)), [PROBE_HOST])
+    machine = road.prefix.machine_registry()
+    expect_values(machine, LAUNCHER_KEY, {"ZORT": text("1"), "NARF": None, "InstallSuccessful": None})
+    expect_opened(road, [])
+    user = road.prefix.user_registry()
+    expect_values(user, EXPLORER_POLICY_KEY, AUTORUN_POLICY_RESTORED)
+    expect_values(user, INTERNET_SETTINGS_KEY, AUTODIAL_OFF)
+    road.passed()
+    return "looked up %s, progress dialog cancelled, nothing run" % PROBE_HOST
 
 
 TESTS = [
     ("road: CD in the drive, welcome dialog ticked and continued", road_cd_welcome_continue),
     ("road: no CD anywhere, CD prompt cancelled", road_no_cd_cancel),
+    ("road: online first run, component 16 installed, setup, web address opened", road_connected_first_run),
+    ("road: online, service installed, account document opened", road_installed_account_document),
+    ("road: no answer to the lookup, progress dialog cancelled", road_no_answer_cancel),
 ]

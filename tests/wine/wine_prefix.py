@@ -17,11 +17,17 @@ import registry_file
 # The registry of a new prefix, besides what wineboot writes: Windows 95 (so
 # that GetVersion reports 4.0 on the Windows 95 platform), drive D: as a
 # CD-ROM drive, one virtual desktop in which Wine draws the window frames as
-# Windows does, and the colours of the Windows 95 standard scheme.
+# Windows does, the colours of the Windows 95 standard scheme, and empty
+# lists of the Linux browsers and mail programs that Wine's winebrowser may
+# start, so that whatever reaches it starts nothing outside the test.
 PREFIX_SETTINGS = r"""REGEDIT4
 
 [HKEY_CURRENT_USER\Software\Wine]
 "Version"="win95"
+
+[HKEY_CURRENT_USER\Software\Wine\WineBrowser]
+"Browsers"=""
+"Mailers"=""
 
 [HKEY_LOCAL_MACHINE\Software\Wine\Drives]
 "d:"="cdrom"

@@ -1,9 +1,11 @@
 """What the Wine tests share in one run: the Windows build they test, a work
-folder, the display, and the base prefix that each test copies."""
+folder, the display, the isolated network, and the base prefix that each
+test copies."""
 
 import os
 import shutil
 
+import browser_standin
 import wine_prefix
 
 
@@ -17,10 +19,11 @@ def expect_equal(what, actual, expected):
 
 
 class WineSide:
-    def __init__(self, build_dir, work_dir, display):
+    def __init__(self, build_dir, work_dir, display, network):
         self.build_dir = os.path.abspath(build_dir)
         self.work_dir = os.path.abspath(work_dir)
         self.display = display
+        self.network = network
         self._base = None
         if os.path.exists(self.work_dir):
             shutil.rmtree(self.work_dir)
@@ -33,9 +36,11 @@ class WineSide:
         return path
 
     def new_prefix(self, name):
-        """A fresh copy of the base prefix, made on first use."""
+        """A fresh copy of the base prefix, made on first use: a Windows 95 PC
+        with a web browser installed."""
         if self._base is None:
             self._base = wine_prefix.make_base_prefix(os.path.join(self.work_dir, "base-prefix"), self.display.name)
+            browser_standin.install(self._base, self.build_dir)
         return wine_prefix.copy_prefix(self._base, os.path.join(self.work_dir, name, "prefix"))
 
     def close(self):
