@@ -63,7 +63,7 @@ TEST(ServiceLaunch, ADocumentThatCannotBeOpenedOffersToReinstall) {
   for (int answer : {IDYES, IDNO}) {
     SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
     InstalledPc home(true);
-    home.pc.shell().SetResult(2);
+    home.pc.shell().SetResult(32);
     home.pc.user().Answer(kLaunchCaption, answer);
 
     home.RunLauncher();
