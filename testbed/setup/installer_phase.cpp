@@ -17,6 +17,7 @@ constexpr char kInstalledVersion[] = "1.0";
 constexpr UINT_PTR kShownTimer = 1;
 constexpr int kWidth = 420;
 constexpr int kHeight = 110;
+constexpr int kTextHeight = 20;
 
 // What the window's procedure reports back to RunInstallerPhase.
 struct Outcome {
@@ -34,8 +35,9 @@ LONG RecordInstalled() {
 void AddProgressText(HWND window) {
   RECT client = {};
   GetClientRect(window, &client);
-  HWND text = CreateWindowExA(0, "STATIC", kProgressText, WS_CHILD | WS_VISIBLE | SS_CENTER, 10, 24,
-                              client.right - 20, 20, window, nullptr, GetModuleHandleA(nullptr), nullptr);
+  HWND text = CreateWindowExA(0, "STATIC", kProgressText, WS_CHILD | WS_VISIBLE | SS_CENTER, 10,
+                              (client.bottom - kTextHeight) / 2, client.right - 20, kTextHeight, window, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
   SendMessageA(text, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)), FALSE);
 }
 

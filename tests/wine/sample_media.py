@@ -2,7 +2,8 @@
 
 The CD is testbed/cd from the source tree with the built stand-in programs
 put into its "plaxium" folder; the launcher's folder holds PlaxiNow.exe and,
-when the road asks for one, its configuration file PLAXINOW.INI.
+when the road asks for one, its configuration file PLAXINOW.INI. The network
+components that the CD's evaluation program reports are set in the registry.
 """
 
 import os
@@ -10,6 +11,14 @@ import shutil
 
 SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CD_TREE = os.path.join(SOURCE_ROOT, "testbed", "cd")
+
+# The launcher's product settings (res/product_settings.h) that the roads
+# meet: the web address a configuration file names, the host the probe looks up.
+SERVICE_ADDRESS = "http://www.plaxium.com/"
+PROBE_HOST = "www.plaxium.com"
+
+# Where the stand-in evaluation program keeps its bit set (component_store.h).
+COMPONENTS_KEY = r"Software\PlaxiNow Testbed\Evaluation"
 
 # Built programs of the Windows build that go onto the CD: (path in the build
 # directory, path on the CD).
@@ -38,6 +47,11 @@ def stage_cd(build_dir, destination):
 def stage_empty_drive(destination):
     os.makedirs(destination)
     return destination
+
+
+def evaluation_components(bits):
+    """A REGEDIT4 section that makes the evaluation program report the bit set."""
+    return "[HKEY_LOCAL_MACHINE\\%s]\n\"Components\"=dword:%08x\n" % (COMPONENTS_KEY, bits)
 
 
 def configuration_text(mode, param):

@@ -5,9 +5,10 @@ import errno
 import socket
 
 import isolated_network
+import sample_media
 from wine_side import Failure, expect_equal
 
-PROBE_HOST = "www.plaxium.com"
+PROBE_HOST = sample_media.PROBE_HOST
 # An address of another machine, and one port of it that a test could try.
 OUTSIDE_ADDRESS = ("192.0.2.1", 80)
 

@@ -17,11 +17,13 @@ LAUNCHER_KEY = r"Software\Orvex\Plaxium\Main\PlaxiNow"
 PRODUCT_KEY = r"Software\Orvex\Plaxium\Main"
 EXPLORER_POLICY_KEY = r"Software\Microsoft\Windows\CurrentVersion\Policies\Explorer"
 INTERNET_SETTINGS_KEY = r"Software\Microsoft\Windows\CurrentVersion\Internet Settings"
-COMPONENTS_KEY = r"Software\PlaxiNow Testbed\Evaluation"
 SETUP_RECORD_KEY = r"Software\PlaxiNow Testbed\Setup"
 LAUNCHER_END_TIMEOUT_S = 60
-PROBE_HOST = "www.plaxium.com"
-SERVICE_ADDRESS = "http://www.plaxium.com/"
+# What the launcher started last (the program the shell opens) may still be
+# recording when the launcher ends.
+STARTED_PROGRAMS_END_TIMEOUT_S = 30
+PROBE_HOST = sample_media.PROBE_HOST
+SERVICE_ADDRESS = sample_media.SERVICE_ADDRESS
 WEB_LAUNCH_CONFIGURATION = sample_media.configuration_text("WEB_LAUNCH", SERVICE_ADDRESS)
 
 # Captions and texts of what the user meets.
@@ -40,11 +42,6 @@ CANCEL = "2"
 # What the PC holds before the launcher starts, as REGEDIT4 sections.
 WELCOME_CHOICE_KEPT = "[HKEY_LOCAL_MACHINE\\%s]\n\"ZORT\"=\"1\"\n" % LAUNCHER_KEY
 SERVICE_INSTALLED = "[HKEY_LOCAL_MACHINE\\%s]\n\"Current Version\"=\"1.0\"\n" % PRODUCT_KEY
-
-
-def components(bits):
-    """The component bit set that the stand-in evaluation program reports."""
-    return "[HKEY_LOCAL_MACHINE\\%s]\n\"Components\"=dword:%08x\n" % (COMPONENTS_KEY, bits)
 
 
 def text(characters):
@@ -92,10 +89,15 @@ class Road:
         return ui_driver.read_text(self.prefix, self.side.build_dir, caption, control)
 
     def wait_for_launcher_end(self):
+        """Waits for the launcher and then for the programs it started."""
         try:
             self.launcher.wait(timeout=LAUNCHER_END_TIMEOUT_S)
         except subprocess.TimeoutExpired:
             raise Failure("the launcher was still running %d s later" % LAUNCHER_END_TIMEOUT_S) from None
+        running = self.prefix.wait_for_programs(STARTED_PROGRAMS_END_TIMEOUT_S)
+        if running:
+            raise Failure("still running %d s after the launcher ended: %s" %
+                          (STARTED_PROGRAMS_END_TIMEOUT_S, ", ".join(running)))
 
     def __exit__(self, *unused):
         self.prefix.stop_server()
@@ -121,7 +123,8 @@ def expect_values(hive, key, expected):
 def expect_opened(road, expected):
     """What the shell opened, letter case ignored (Windows paths)."""
     opened = browser_standin.opened(road.prefix.machine_registry())
-    expect_equal("opened by the shell", [target.lower() for target in opened], [target.lower() for target in expected])
+    expect_equal("opened by the shell", [target.lower() for target in opened],
+                 [target.lower() for target in expected])
     return opened
 
 
@@ -169,7 +172,8 @@ def road_connected_first_run(side):
     once, OK; the setup program's window comes and goes; the shell opens the
     configured web address and the launcher records stage 3."""
     road = Road(side, "road-connected", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
-                presets=[WELCOME_CHOICE_KEPT, components(13)], lookups=isolated_network.InHosts(PROBE_HOST))
+                presets=[WELCOME_CHOICE_KEPT, sample_media.evaluation_components(13)],
+                lookups=isolated_network.InHosts(PROBE_HOST))
     with road:
         greeting = road.read_text(STAGE_CAPTION, MESSAGE_TEXT)
         if not greeting.startswith(STAGE_0_OPENING):
@@ -183,7 +187,7 @@ def road_connected_first_run(side):
     expect_values(machine, LAUNCHER_KEY, {"NARF": text("3"), "TROZ": text(""), "POIT": text(""), "ZORT": text(""),
                                           "InstallSuccessful": text("1")})
     expect_values(machine, PRODUCT_KEY, {"Current Version": text("1.0")})
-    expect_values(machine, COMPONENTS_KEY, {"Components": (REG_DWORD, (29).to_bytes(4, "little"))})
+    expect_values(machine, sample_media.COMPONENTS_KEY, {"Components": (REG_DWORD, (29).to_bytes(4, "little"))})
     command_line = setup_command_line(machine)
     expect_equal("setup command line", (command_line or "").lower(), r"d:\plaxium\setup.exe  plaxinow")
     user = road.prefix.user_registry()
@@ -198,7 +202,8 @@ def road_installed_account_document(side):
     """Online, the service installed, no configuration file: the stage
     greeting, OK; the shell opens the CD's account document through its
     association and the launcher records stage 0."""
-    road = Road(side, "road-installed", cd_in_drive=True, presets=[SERVICE_INSTALLED, components(29)],
+    road = Road(side, "road-installed", cd_in_drive=True,
+                presets=[SERVICE_INSTALLED, sample_media.evaluation_components(29)],
                 lookups=isolated_network.InHosts(PROBE_HOST))
     with road:
         road.play(STAGE_CAPTION, ["click", OK])
@@ -218,7 +223,7 @@ def road_no_answer_cancel(side):
     text; Cancel in it ends the launcher before any step of the sequence."""
     lookups = isolated_network.Slow(PROBE_HOST, answer_after_s=None)
     road = Road(side, "road-no-answer", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
-                presets=[WELCOME_CHOICE_KEPT, components(29)], lookups=lookups)
+                presets=[WELCOME_CHOICE_KEPT, sample_media.evaluation_components(29)], lookups=lookups)
     with road:
         road.play(STAGE_CAPTION, ["click", OK])
         expect_equal("progress text", road.read_text(PROBE_CAPTION, MESSAGE_TEXT), PROBE_TEXT)

@@ -8,9 +8,11 @@ the checks read back.
 """
 
 import os
+import re
 import shutil
 import subprocess
 import tempfile
+import time
 
 import registry_file
 
@@ -70,6 +72,11 @@ PREFIX_SETTINGS = r"""REGEDIT4
 DESKTOP_SIZE = "800x600"
 BOOT_TIMEOUT_S = 300
 STEP_TIMEOUT_S = 120
+PROGRAMS_POLL_S = 0.2
+# Wine shows a Windows process as a Linux process whose command line is the
+# Windows one; Wine's own programs run from the Windows directory.
+WINDOWS_PROGRAM = re.compile(r"^[A-Za-z]:\\")
+WINE_OWN_PROGRAM = re.compile(r"^c:\\windows\\", re.IGNORECASE)
 
 
 class WineError(Exception):
@@ -117,6 +124,40 @@ class Prefix:
 
     def wine(self, arguments, cwd=None, timeout=STEP_TIMEOUT_S):
         return self.run(["wine"] + arguments, cwd=cwd, timeout=timeout)
+
+    def running_programs(self):
+        """The command lines of the Windows programs running in the prefix
+        now, other than Wine's own."""
+        marker = ("WINEPREFIX=" + self.path).encode()
+        programs = []
+        for process in os.listdir("/proc"):
+            if not process.isdigit():
+                continue
+            try:
+                with open(os.path.join("/proc", process, "environ"), "rb") as environ:
+                    if marker not in environ.read().split(b"\0"):
+                        continue
+                with open(os.path.join("/proc", process, "cmdline"), "rb") as cmdline:
+                    command = cmdline.read().split(b"\0")[0].decode("utf-8", errors="replace")
+            except OSError:
+                continue
+            if WINDOWS_PROGRAM.match(command) and not WINE_OWN_PROGRAM.match(command):
+                programs.append(command)
+        return programs
+
+    def wait_for_programs(self, timeout_s):
+        """Waits until no program of running_programs is left, and a moment
+        more, so that one that was just being started is seen too. Returns
+        those still running at the time-out (empty when all ended)."""
+        deadline = time.monotonic() + timeout_s
+        quiet_polls = 0
+        while quiet_polls < 2:
+            running = self.running_programs()
+            if running and time.monotonic() >= deadline:
+                return running
+            quiet_polls = 0 if running else quiet_polls + 1
+            time.sleep(PROGRAMS_POLL_S)
+        return []
 
     def start_server(self):
         """Keeps the wineserver up until stop_server, so that the steps of a
