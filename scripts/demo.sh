@@ -12,6 +12,6 @@ source scripts/packages.sh
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}"
 
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-cmake --build build/windows -j "$(nproc)" --target PlaxiNow pxnetsue uidriver
+cmake --build build/windows -j "$(nproc)" --target PlaxiNow pxnetsue setup opener uidriver
 
 exec python3 scripts/demo.py build/windows demo-screenshots
