@@ -63,36 +63,36 @@ UINT Desktop::RegisterMessage(const std::string& name) {
   return id;
 }
 
-HWND Desktop::CreateWindowFrom(WindowSpec spec) {
-  if (spec.parent && !windows_.Find(spec.parent)) {
+HWND Desktop::CreateWindowFrom(WindowSpec wanted) {
+  if (wanted.parent && !windows_.Find(wanted.parent)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
-  if ((spec.style & WS_CHILD) && !spec.parent) {
+  if ((wanted.style & WS_CHILD) && !wanted.parent) {
     SetLastError(ERROR_TLW_WITH_WSCHILD);
     return nullptr;
   }
   auto window = std::make_unique<Window>();
-  window->className = spec.className;
-  window->proc = spec.proc;
-  window->style = spec.style & ~WS_VISIBLE;
-  window->exStyle = spec.exStyle;
-  window->text = spec.text;
-  window->id = spec.id;
-  window->instance = spec.instance;
-  window->rect = spec.rect;
+  window->className = wanted.className;
+  window->proc = wanted.proc;
+  window->style = wanted.style & ~WS_VISIBLE;
+  window->exStyle = wanted.exStyle;
+  window->text = wanted.text;
+  window->id = wanted.id;
+  window->instance = wanted.instance;
+  window->rect = wanted.rect;
   if (window->IsChild()) {
-    window->parent = spec.parent;
+    window->parent = wanted.parent;
   } else {
-    window->owner = windows_.Root(spec.parent);
+    window->owner = windows_.Root(wanted.parent);
   }
-  if (spec.dialog) window->dialog = std::make_unique<DialogState>();
+  if (wanted.dialog) window->dialog = std::make_unique<DialogState>();
   const HWND handle = windows_.Add(std::move(window)).handle;
   if (!SendMessageA(handle, WM_NCCREATE, 0, 0) || SendMessageA(handle, WM_CREATE, 0, 0) == -1) {
     if (windows_.Find(handle)) Destroy(handle);
     return nullptr;
   }
-  if ((spec.style & WS_VISIBLE) && windows_.Find(handle)) ShowWindow(handle, SW_SHOW);
+  if ((wanted.style & WS_VISIBLE) && windows_.Find(handle)) ShowWindow(handle, SW_SHOW);
   return windows_.Find(handle) ? handle : nullptr;
 }
 

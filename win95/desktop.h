@@ -92,9 +92,9 @@ class Desktop {
   UINT RegisterMessage(const std::string& name);
 
   // Makes a window: WM_NCCREATE and WM_CREATE go to its procedure, then it is
-  // shown when `spec` has WS_VISIBLE. Null when the procedure refuses
+  // shown when `wanted` has WS_VISIBLE. Null when the procedure refuses
   // creation (the window is destroyed again) or the parent is no window.
-  HWND CreateWindowFrom(WindowSpec spec);
+  HWND CreateWindowFrom(WindowSpec wanted);
   // DestroyWindow: the windows it owns first, then WM_DESTROY to the window
   // and its children (parents first) and WM_NCDESTROY (children first); the
   // window's timers and posted messages go with it.

@@ -49,16 +49,16 @@ INT_PTR CALLBACK MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
 
 HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
   win95::Desktop& desktop = CurrentDesktop();
-  win95::WindowSpec spec;
-  spec.className = "#32770";
-  spec.proc = DefDlgProcA;
-  spec.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-  spec.exStyle = WS_EX_DLGMODALFRAME | ((type & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0);
-  spec.text = caption;
-  spec.parent = owner;
-  spec.rect = RECT{170, 180, 470, 300};
-  spec.dialog = true;
-  const HWND box = desktop.CreateWindowFrom(spec);
+  win95::WindowSpec wanted;
+  wanted.className = "#32770";
+  wanted.proc = DefDlgProcA;
+  wanted.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
+  wanted.exStyle = WS_EX_DLGMODALFRAME | ((type & MB_SYSTEMMODAL) ? WS_EX_TOPMOST : 0);
+  wanted.text = caption;
+  wanted.parent = owner;
+  wanted.rect = RECT{170, 180, 470, 300};
+  wanted.dialog = true;
+  const HWND box = desktop.CreateWindowFrom(wanted);
   win95::DialogState& state = *desktop.windows().Find(box)->dialog;
   state.proc = MessageBoxProc;
   state.messageBox = true;
