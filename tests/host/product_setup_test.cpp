@@ -26,36 +26,35 @@ SetupTimes TimesOf(OnlinePc& home, DWORD setupRunTimeMs) {
 }
 
 TEST(ProductSetup, WaitsForTheSetupWindowToComeAndGo) {
-  OnlinePc home;
-  testpc::SetupRun run;
-  run.windowAfterMs = 10000;
-  run.windowForMs = 5 * 60 * 1000;
-  home.InstallSetupProgram(run);
-  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  const struct {
+    const char* name;
+    bool opensWindow;
+    DWORD windowAfterMs;
+    DWORD windowForMs;
+    DWORD waitsAtLeast;  // from the end of the setup process to the launch
+    DWORD waitsAtMost;
+  } cases[] = {
+      {"opens after 10 s, closes 5 min later", true, 10000, 5 * 60 * 1000, 310000, 310400},
+      {"never opens: about a minute", false, 0, 0, 60200, 60600},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    testpc::SetupRun run;
+    run.opensWindow = c.opensWindow;
+    run.windowAfterMs = c.windowAfterMs;
+    run.windowForMs = c.windowForMs;
+    home.InstallSetupProgram(run);
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
 
-  home.RunLauncher();
+    home.RunLauncher();
 
-  const SetupTimes times = TimesOf(home, run.runTimeMs);
-  ASSERT_NE(times.launched, 0u);
-  const DWORD waited = times.launched - times.processEnded;
-  EXPECT_GE(waited, 310000u);
-  EXPECT_LE(waited, 310000u + 400u);
-}
-
-TEST(ProductSetup, GivesUpOnAWindowThatNeverOpensAfterAboutAMinute) {
-  OnlinePc home;
-  testpc::SetupRun run;
-  run.opensWindow = false;
-  home.InstallSetupProgram(run);
-  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-
-  home.RunLauncher();
-
-  const SetupTimes times = TimesOf(home, run.runTimeMs);
-  ASSERT_NE(times.launched, 0u);
-  const DWORD waited = times.launched - times.processEnded;
-  EXPECT_GE(waited, 60000u);
-  EXPECT_LE(waited, 60200u + 400u);
+    const SetupTimes times = TimesOf(home, run.runTimeMs);
+    ASSERT_NE(times.launched, 0u);
+    const DWORD waited = times.launched - times.processEnded;
+    EXPECT_GE(waited, c.waitsAtLeast);
+    EXPECT_LE(waited, c.waitsAtMost);
+  }
 }
 
 TEST(ProductSetup, OnlyAOneIsSuccess) {
