@@ -87,15 +87,18 @@ Shell& Pc::shell() { return parts_->shell; }
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();
   const HINSTANCE instance = running.BeginRun(image, exePath, commandLine);
-  // However the process ends, its windows, timers and queue go with it.
+  // However the process ends, its windows, timers, queue and Winsock go with
+  // it.
   struct EndOfRun {
     Programs& programs;
     Desktop& desktop;
+    Winsock& winsock;
     ~EndOfRun() {
+      winsock.EndProcess();
       desktop.EndProcess();
       programs.EndRun();
     }
-  } endOfRun{running, desktop()};
+  } endOfRun{running, desktop(), winsock()};
 
   RunResult result;
   try {

@@ -161,6 +161,11 @@ void Winsock::Cancel(Request& request) {
   request.state = RequestState::kCancelled;
 }
 
+void Winsock::EndProcess() {
+  CancelPending();
+  startupCount_ = 0;
+}
+
 void Winsock::CancelPending() {
   for (auto& entry : requests_) {
     if (entry.second.state == RequestState::kPending) Cancel(entry.second);

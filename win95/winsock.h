@@ -123,6 +123,11 @@ class Winsock {
   // Successful WSAStartup calls not yet matched by a WSACleanup.
   int StartupCount() const { return startupCount_; }
 
+  // The process that used Winsock has ended: its start-ups count no more,
+  // and its pending lookups post nothing and write nothing (their buffers
+  // went with the process).
+  void EndProcess();
+
   // ---- The Winsock calls (winsock_api.cpp forwards to these). Failures set
   // the PC's last error, which is what WSAGetLastError reads.
   int Startup(WORD versionAsked, WSADATA* data);

@@ -93,19 +93,19 @@ TEST(Win95WinsockTest, StartupGrantsWhatTheTestSets) {
     SCOPED_TRACE(c.name);
     testpc::LauncherPc machine;
     c.set(machine.pc.winsock());
-    testpc::RunInLauncherProcess(machine.pc, machine.launcherPath, [&c] {
+    testpc::RunInLauncherProcess(machine.pc, machine.launcherPath, [&c, &machine] {
       const WinsockCalls calls(LoadLibraryA(kWinsockPath));
       win95::WSADATA data;
       std::memset(&data, 0xcc, sizeof(data));
       EXPECT_EQ(c.result, calls.startup(c.asked, &data));
       EXPECT_EQ(c.granted, data.wVersion);
       EXPECT_EQ(c.highest, data.wHighVersion);
+      EXPECT_EQ(c.result == 0 ? 1 : 0, machine.pc.winsock().StartupCount()) << "only a granted start-up counts";
     });
     const win95::Winsock& winsock = machine.pc.winsock();
     ASSERT_EQ(1u, winsock.Startups().size());
     EXPECT_EQ(c.asked, winsock.Startups()[0].versionAsked);
     EXPECT_EQ(c.result, winsock.Startups()[0].result);
-    EXPECT_EQ(c.result == 0 ? 1 : 0, winsock.StartupCount()) << "only a granted start-up counts";
   }
 }
 
@@ -155,6 +155,21 @@ TEST(Win95WinsockTest, ALookupThatNeverAnswersStaysCancellable) {
   ASSERT_EQ(1u, winsock.Cancels().size());
   EXPECT_EQ(winsock.Lookups()[0].handle, winsock.Cancels()[0].handle);
   EXPECT_EQ(0, winsock.Cancels()[0].result);
+}
+
+TEST(Win95WinsockTest, WinsockEndsWithTheProcessThatStartedIt) {
+  testpc::LauncherPc machine;
+  win95::Winsock& winsock = machine.pc.winsock();
+  winsock.AnswerLookups(5000, 0);
+  InProcess(machine, [](const WinsockCalls& calls, HWND window) {
+    StartUp(calls);
+    char buffer[1024];
+    ASSERT_NE(nullptr, calls.lookUp(window, kLookupDone, kHost, buffer, sizeof(buffer)));
+  });
+  // The lookup's buffer went with the process: its answer must not come.
+  machine.pc.clock().Advance(10000);
+  EXPECT_EQ(0, winsock.StartupCount());
+  InProcess(machine, [](const WinsockCalls& calls, HWND) { EXPECT_EQ(win95::kSocketError, calls.cleanup()); });
 }
 
 TEST(Win95WinsockTest, APendingLookupEndsSilentlyUnlessCancelsStopNothing) {
