@@ -18,6 +18,15 @@ unsigned char Folded(char c) {
   return byte >= 'A' && byte <= 'Z' ? static_cast<unsigned char>(byte - 'A' + 'a') : byte;
 }
 
+// Compares two texts with the letters A to Z folded to lower case, byte by
+// byte as unsigned values; a text that begins the other sorts first.
+int CompareFolded(const char* left, const char* right) {
+  for (;; ++left, ++right) {
+    const int difference = Folded(*left) - Folded(*right);
+    if (difference != 0 || *left == '\0') return difference;
+  }
+}
+
 bool ReadText(HKEY root, const char* subkey, const char* valueName, char (&text)[260]) {
   return ReadRegText(root, subkey, valueName, text, sizeof(text)) == ERROR_SUCCESS;
 }
@@ -30,13 +39,6 @@ bool NetscapeUsable() {
 }
 
 }  // namespace
-
-int CompareFolded(const char* left, const char* right) {
-  for (;; ++left, ++right) {
-    const int difference = Folded(*left) - Folded(*right);
-    if (difference != 0 || *left == '\0') return difference;
-  }
-}
 
 int CInstallDlg::DetectBrowser() {
   if (NetscapeUsable()) return BROWSER_USABLE;

@@ -8,9 +8,4 @@ enum BrowserKind {
   BROWSER_USABLE = 2,  // Netscape registered for ".html", or Internet Explorer "102" or later
 };
 
-// Compares two texts with the letters A to Z folded to lower case, byte by
-// byte as unsigned values; a text that begins the other sorts first. Returns
-// a negative, zero or positive value.
-int CompareFolded(const char* left, const char* right);
-
 #endif  // LAUNCH_BROWSER_DETECTION_H

@@ -10,8 +10,6 @@
 // components (1, 4 and 8); bit 2 is not used.
 constexpr int kDialUpDrivers = 1 | 4 | 8;
 constexpr int kComponent16 = 16;
-// What the driver installation asks for: the drivers and component 16.
-constexpr int kDialUpInstallSet = kDialUpDrivers | kComponent16;
 
 // Runs the program with "-e" and returns the component bit set. When the
 // program could not be run the result is -1: every bit set, so every
