@@ -2,9 +2,9 @@
 
 #include <limits.h>
 #include <stdarg.h>
-#include <stdio.h>
-#include <stdlib.h>
 #include <string.h>
+
+#include "framework/text_format.h"
 
 bool CopyText(char* target, size_t capacity, const char* source) {
   if (capacity == 0) return false;
@@ -19,7 +19,7 @@ bool FormatText(char* target, size_t capacity, const char* format, ...) {
   if (capacity == 0) return false;
   va_list arguments;
   va_start(arguments, format);
-  const int length = vsnprintf(target, capacity, format, arguments);
+  const int length = FormatTextV(target, capacity, format, arguments);
   va_end(arguments);
   if (length < 0) {
     target[0] = '\0';
@@ -29,10 +29,19 @@ bool FormatText(char* target, size_t capacity, const char* format, ...) {
 }
 
 int ParseDecimal(const char* text) {
-  const long value = strtol(text, nullptr, 10);
-  if (value > INT_MAX) return INT_MAX;
-  if (value < INT_MIN) return INT_MIN;
-  return static_cast<int>(value);
+  const char* at = text;
+  while (*at == ' ' || (*at >= '\t' && *at <= '\r')) ++at;
+  const bool negative = *at == '-';
+  if (*at == '-' || *at == '+') ++at;
+  // The magnitude grows up to one past INT_MAX, the magnitude of INT_MIN.
+  const long long limit = static_cast<long long>(INT_MAX) + 1;
+  long long magnitude = 0;
+  for (; *at >= '0' && *at <= '9'; ++at) {
+    magnitude = magnitude * 10 + (*at - '0');
+    if (magnitude > limit) magnitude = limit;
+  }
+  if (negative) return static_cast<int>(-magnitude);
+  return magnitude > INT_MAX ? INT_MAX : static_cast<int>(magnitude);
 }
 
 void TerminateReadText(char* buffer, size_t capacity, size_t length) {

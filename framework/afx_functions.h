@@ -32,13 +32,15 @@ HINSTANCE AfxGetResourceHandle();
 const char* AfxGetAppName();
 
 // Starts a run of the program in module `instance`: the framework's state
-// afresh (no windows known, the module handles), the common control classes
-// registered, and the application's instance handle, main window (none) and
-// name. Returns TRUE.
+// afresh (no windows known, the module handles), the common controls loaded
+// from the system directory (their classes registered), and the
+// application's instance handle, main window (none) and name. Returns FALSE
+// when the common controls cannot be loaded, as Windows refuses to start a
+// program whose libraries are missing; TRUE otherwise.
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
 
-// Ends the run: the framework forgets every window and frees its temporary
-// window objects.
+// Ends the run: the framework forgets every window, frees its temporary
+// window objects and the common controls.
 void AfxWinTerm();
 
 #endif  // FRAMEWORK_AFX_FUNCTIONS_H

@@ -17,6 +17,7 @@ struct AppState {
   CWinApp* app = nullptr;        // registered by the CWinApp constructor
   HINSTANCE instance = nullptr;  // the program's module in this run
   HINSTANCE resources = nullptr; // where dialogs, strings and icons are loaded from
+  HMODULE commonControls = nullptr;  // comctl32.dll while a run has it loaded
   WindowMap windows;
 };
 

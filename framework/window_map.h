@@ -12,12 +12,41 @@
 
 #include <windows.h>
 
-#include <map>
-#include <memory>
-
 class CWnd;
 
 namespace framework {
+
+// Window objects by handle: a growable array searched in order (a launcher
+// has a handful of windows at a time).
+class HandleTable {
+ public:
+  HandleTable() = default;
+  ~HandleTable();
+  HandleTable(const HandleTable&) = delete;
+  HandleTable& operator=(const HandleTable&) = delete;
+
+  // The object of `handle`; null when there is none.
+  CWnd* Find(HWND handle) const;
+  // Adds `window` for `handle`, which has none yet.
+  void Add(HWND handle, CWnd* window);
+  // Forgets the entry of `handle` and returns its object (null when none).
+  CWnd* Remove(HWND handle);
+  bool IsEmpty() const { return m_count == 0; }
+  // Forgets the last entry and returns its object; the table is not empty.
+  CWnd* TakeLast();
+  // Forgets every entry.
+  void Clear() { m_count = 0; }
+
+ private:
+  struct Entry {
+    HWND handle;
+    CWnd* window;
+  };
+
+  Entry* m_entries = nullptr;
+  int m_count = 0;
+  int m_capacity = 0;
+};
 
 class WindowMap {
  public:
@@ -41,8 +70,8 @@ class WindowMap {
   void Clear();
 
  private:
-  std::map<HWND, CWnd*> permanent_;
-  std::map<HWND, std::unique_ptr<CWnd>> temporary_;
+  HandleTable permanent_;
+  HandleTable temporary_;  // owns its objects
 };
 
 }  // namespace framework

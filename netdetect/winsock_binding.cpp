@@ -1,7 +1,7 @@
 #include "netdetect/winsock_binding.h"
 
 #include "app/process_values.h"
-#include "app/text.h"
+#include "framework/system_library.h"
 
 namespace {
 
@@ -10,18 +10,6 @@ namespace {
 template <typename Function>
 Function Resolve(HMODULE module, const char* name) {
   return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
-
-// Winsock comes from the Windows system directory by its full path, so that a
-// "wsock32.dll" beside the launcher or in the current directory is never
-// loaded in its place.
-HMODULE LoadSystemWinsock() {
-  char directory[MAX_PATH];
-  const UINT length = GetSystemDirectoryA(directory, sizeof(directory));
-  if (length == 0 || length >= sizeof(directory)) return nullptr;
-  char path[MAX_PATH];
-  if (!FormatText(path, sizeof(path), "%s\\%s", directory, "wsock32.dll")) return nullptr;
-  return LoadLibraryA(path);
 }
 
 }  // namespace
@@ -33,7 +21,7 @@ bool WinsockBound() {
 int BindWinsock() {
   WinsockBinding& binding = g_process.winsock;
   if (WinsockBound()) return 1;
-  binding.hModule = LoadSystemWinsock();
+  binding.hModule = LoadSystemLibrary("wsock32.dll");
   if (binding.hModule == nullptr) return 0;
   binding.pfnStartup = Resolve<WsaStartupFn>(binding.hModule, "WSAStartup");
   binding.pfnCleanup = binding.pfnStartup ? Resolve<WsaCleanupFn>(binding.hModule, "WSACleanup") : nullptr;

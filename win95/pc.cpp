@@ -4,6 +4,7 @@
 #include <string>
 
 #include "clock.h"
+#include "common_controls.h"
 #include "desktop.h"
 #include "drives.h"
 #include "libraries.h"
@@ -56,6 +57,7 @@ Pc::Pc() {
   try {
     parts_ = std::make_unique<Parts>(*this);
     winsock().Provide();
+    libraries().Provide(kCommonControlsLibrary, CommonControlsExports());
   } catch (...) {
     current = nullptr;
     throw;

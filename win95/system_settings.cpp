@@ -1,5 +1,5 @@
-// The desktop's settings that the framework reads, and the common controls.
-#include <commctrl.h>
+// The desktop's settings that the framework reads.
+#include <windows.h>
 
 namespace {
 
@@ -16,6 +16,3 @@ BOOL WINAPI SystemParametersInfoA(UINT uiAction, UINT, PVOID pvParam, UINT) {
   *static_cast<RECT*>(pvParam) = kWorkArea;
   return TRUE;
 }
-
-// The progress bar class is always there on this desktop.
-void WINAPI InitCommonControls() {}

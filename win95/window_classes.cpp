@@ -1,5 +1,6 @@
 #include <strings.h>
 
+#include "common_controls.h"
 #include "controls.h"
 
 namespace win95 {
@@ -18,9 +19,12 @@ const WindowClass kClasses[] = {
 
 }  // namespace
 
+// The progress bar's class exists only while the common controls are loaded.
 WNDPROC ProcOfClass(const std::string& className) {
   for (const WindowClass& windowClass : kClasses) {
-    if (strcasecmp(windowClass.name, className.c_str()) == 0) return windowClass.proc;
+    if (strcasecmp(windowClass.name, className.c_str()) != 0) continue;
+    if (windowClass.proc == ProgressBarProc && !CommonControlsRegistered()) return nullptr;
+    return windowClass.proc;
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/online_pc.h"
 
@@ -64,10 +65,15 @@ TEST(ConnectedRoad, FromTheGreetingToTheLaunch) {
   ASSERT_TRUE(autoDial.has_value());
   EXPECT_EQ(std::string(autoDial->data.begin(), autoDial->data.end()), std::string(4, '\0'));
 
-  // Winsock was loaded from the system directory and let go again.
+  // The common controls and Winsock were loaded from the system directory
+  // by their full paths, and let go again.
+  std::vector<std::string> loads;
+  for (const win95::LibraryCall& call : home.pc.libraries().Calls()) {
+    if (call.kind == win95::LibraryCall::Kind::kLoad) loads.push_back(call.name);
+  }
+  EXPECT_EQ(loads, (std::vector<std::string>{"C:\\WINDOWS\\SYSTEM\\comctl32.dll", "C:\\WINDOWS\\SYSTEM\\wsock32.dll"}));
+  EXPECT_EQ(home.pc.libraries().ReferenceCount("comctl32.dll"), 0);
   EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
-  ASSERT_FALSE(home.pc.libraries().Calls().empty());
-  EXPECT_EQ(home.pc.libraries().Calls()[0].name, "C:\\WINDOWS\\SYSTEM\\wsock32.dll");
   ASSERT_EQ(home.pc.winsock().Lookups().size(), 1u);
   EXPECT_EQ(home.pc.winsock().Lookups()[0].hostName, "www.plaxium.com");
 }

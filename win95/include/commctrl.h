@@ -1,5 +1,6 @@
 // The common controls as the simulated Windows 95 PC offers them to the
-// launcher in the host build: the progress bar.
+// launcher in the host build: the progress bar's class and messages. The
+// library "comctl32.dll" is loaded at run time.
 #ifndef WIN95_INCLUDE_COMMCTRL_H
 #define WIN95_INCLUDE_COMMCTRL_H
 
@@ -14,8 +15,5 @@
 #define PBM_SETRANGE32 (WM_USER + 6)
 #define PBM_GETRANGE (WM_USER + 7)
 #define PBM_GETPOS (WM_USER + 8)
-
-// Registers the common control classes; dialogs with a progress bar need them.
-void WINAPI InitCommonControls();
 
 #endif  // WIN95_INCLUDE_COMMCTRL_H

@@ -27,7 +27,7 @@ DesktopTest::DesktopTest() {
   win95::Image image;
   image.resources = TestResources();
   win95::Pc::Current().programs().BeginRun(image, "C:\\conformance\\conformance.exe", "");
-  InitCommonControls();
+  LoadLibraryA("comctl32.dll");  // registers the progress bar's class
 }
 
 DesktopTest::~DesktopTest() = default;

@@ -31,7 +31,9 @@ void AnswerWhenShown(std::string caption, int button, DWORD delayMs) {
 
 }  // namespace
 
-DesktopTest::DesktopTest() : person_(std::make_unique<Person>()) { InitCommonControls(); }
+DesktopTest::DesktopTest() : person_(std::make_unique<Person>()) {
+  LoadLibraryA("comctl32.dll");  // registers the progress bar's class
+}
 
 DesktopTest::~DesktopTest() {
   for (std::thread& answer : person_->answers) answer.join();
