@@ -20,7 +20,6 @@ import isolated_network
 import test_conformance
 import test_evaluation_standin
 import test_isolated_network
-import test_launcher_image
 import test_registry_file
 import test_roads
 import test_standins

@@ -1,5 +1,6 @@
-"""What a Windows executable asks of the system: its machine, its subsystem
-and the DLLs in its import table, read from the PE file itself."""
+"""What a Windows executable asks of the system: its machine, the system and
+subsystem versions it needs, its subsystem and its import table (each DLL
+with the functions taken from it), read from the PE file itself."""
 
 import struct
 
@@ -9,6 +10,7 @@ IMAGE_SUBSYSTEM_WINDOWS_CUI = 3
 PE32_MAGIC = 0x10B
 IMPORT_DIRECTORY = 1
 IMPORT_DESCRIPTOR_SIZE = 20
+IMPORT_BY_ORDINAL = 0x80000000
 
 
 class PeFormatError(Exception):
@@ -31,6 +33,8 @@ class PeImage:
         magic = self._unpack("<H", optional)
         if magic != PE32_MAGIC:
             raise PeFormatError("%s: not a 32-bit PE image (magic %#x)" % (path, magic))
+        self.os_version = self._unpack("<HH", optional + 40)
+        self.subsystem_version = self._unpack("<HH", optional + 48)
         self.subsystem = self._unpack("<H", optional + 68)
         directory_count = self._unpack("<I", optional + 92)
         self._directories = [self._unpack("<II", optional + 96 + 8 * n) for n in range(directory_count)]
@@ -58,15 +62,29 @@ class PeImage:
         end = self.data.index(b"\0", start)
         return self.data[start:end].decode("ascii")
 
-    def imported_dlls(self):
-        """Names of the DLLs in the import table, as written there."""
+    def imports(self):
+        """The import table in its order: (DLL name as written, [function
+        name, or ordinal number for a function imported by ordinal])."""
         if len(self._directories) <= IMPORT_DIRECTORY or self._directories[IMPORT_DIRECTORY][0] == 0:
             return []
         descriptor = self._file_offset(self._directories[IMPORT_DIRECTORY][0])
-        names = []
+        table = []
         while True:
-            fields = self._unpack("<IIIII", descriptor)
-            if not any(fields):
-                return names
-            names.append(self._text_at(fields[3]))
+            name_table, _, _, name, address_table = self._unpack("<IIIII", descriptor)
+            if not (name_table or name or address_table):
+                return table
+            table.append((self._text_at(name), self._functions_at(name_table or address_table)))
             descriptor += IMPORT_DESCRIPTOR_SIZE
+
+    def _functions_at(self, rva):
+        functions = []
+        entry = self._file_offset(rva)
+        while True:
+            thunk = self._unpack("<I", entry)
+            if thunk == 0:
+                return functions
+            if thunk & IMPORT_BY_ORDINAL:
+                functions.append(thunk & 0xFFFF)
+            else:
+                functions.append(self._text_at(thunk + 2))  # after the two-byte hint
+            entry += 4

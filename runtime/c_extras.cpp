@@ -1,21 +1,32 @@
-// The C runtime extensions of the Windows C library that the launcher uses.
+// The Windows C library's extensions that the launcher calls. Both builds
+// compile this file: the shipped program has no C library, and the host's
+// C library lacks them. Their linkage is the one the headers declare.
 #include <windows.h>
 
-#include <cctype>
-#include <cstdlib>
-#include <cstring>
+#include <stdlib.h>
+#include <string.h>
 
-int _stricmp(const char* a, const char* b) {
-  return _strnicmp(a, b, static_cast<size_t>(-1));
+namespace {
+
+// Only the ASCII letters have a case, as in the C library's "C" locale.
+int LowerCase(char character) {
+  const int code = static_cast<unsigned char>(character);
+  return code >= 'A' && code <= 'Z' ? code - 'A' + 'a' : code;
 }
+
+}  // namespace
 
 int _strnicmp(const char* a, const char* b, size_t count) {
   for (size_t i = 0; i < count; ++i) {
-    const int ca = std::tolower(static_cast<unsigned char>(a[i]));
-    const int cb = std::tolower(static_cast<unsigned char>(b[i]));
+    const int ca = LowerCase(a[i]);
+    const int cb = LowerCase(b[i]);
     if (ca != cb || ca == 0) return ca - cb;
   }
   return 0;
+}
+
+int _stricmp(const char* a, const char* b) {
+  return _strnicmp(a, b, static_cast<size_t>(-1));
 }
 
 // Digits of `value` in `radix` (2 to 36); negative values get a minus sign
