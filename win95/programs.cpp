@@ -10,6 +10,7 @@
 #include "libraries.h"
 #include "names.h"
 #include "pc.h"
+#include "runtime/command_line.h"
 #include "system.h"
 
 namespace win95 {
@@ -97,18 +98,7 @@ HINSTANCE Programs::BeginRun(const Image& image, const std::string& exePath, con
   return run_->instance;
 }
 
-LPSTR Programs::RunArguments() {
-  char* text = CommandLine();
-  if (*text == '"') {
-    ++text;
-    while (*text != '\0' && *text != '"') ++text;
-    if (*text == '"') ++text;
-  } else {
-    while (*text != '\0' && !IsBlank(*text)) ++text;
-  }
-  while (IsBlank(*text)) ++text;
-  return text;
-}
+LPSTR Programs::RunArguments() { return ArgumentsOf(CommandLine()); }
 
 void Programs::EndRun() {
   run_.reset();
