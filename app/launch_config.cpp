@@ -2,18 +2,17 @@
 
 #include <string.h>
 
-#include "app/process_values.h"
-#include "app/text.h"
 #include "app/welcome_dlg.h"
+#include "common/config_file.h"
+#include "common/files.h"
+#include "common/process_values.h"
+#include "common/registry_access.h"
+#include "common/registry_places.h"
+#include "common/text.h"
 #include "res/resource.h"
-#include "sequence/registry_access.h"
-#include "sequence/registry_places.h"
-#include "steps/media.h"
 
 namespace {
 
-constexpr const char kSection[] = "PLAXINOW";
-constexpr const char kMissingKey[] = "PLAXINOW_INVALID_KEY";
 constexpr const char kDocumentMode[] = "PXI_LAUNCH";
 constexpr const char kWebMode[] = "WEB_LAUNCH";
 constexpr size_t kKeywordLength = 10;
@@ -24,10 +23,6 @@ bool TakePendingLaunch(const char* pending, const char* keyword, int launchKind)
   g_process.nLaunchKind = launchKind;
   CopyText(g_process.szLaunchTarget, strlen(pending) > kTargetOffset ? pending + kTargetOffset : "");
   return true;
-}
-
-DWORD ReadSetting(const char* key, const char* defaultText, char* buffer, DWORD size, const char* file) {
-  return GetPrivateProfileStringA(kSection, key, defaultText, buffer, size, file);
 }
 
 int ShowWelcome(HINSTANCE instance) {
@@ -52,25 +47,25 @@ int ReadPendingLaunch() {
 }
 
 int ReadLaunchConfiguration(HINSTANCE instance) {
-  char file[260];
-  if (!FormatText(file, sizeof(file), "%s%s", g_process.szModuleDir, "PLAXINOW.INI") || !FileExists(file)) return 0;
+  char file[MAX_PATH];
+  if (!ConfigFilePath(file) || !FileExists(file)) return 0;
 
   char mode[32];
-  if (ReadSetting("MODE", kMissingKey, mode, sizeof(mode), file) == 0) return 0;
-  if (ReadSetting("PARAM", kMissingKey, g_process.szLaunchTarget, sizeof(g_process.szLaunchTarget), file) == 0) {
+  if (ReadConfigSetting(file, "MODE", kMissingConfigSetting, mode, sizeof(mode)) == 0) return 0;
+  if (ReadConfigSetting(file, "PARAM", kMissingConfigSetting, g_process.szLaunchTarget, sizeof(g_process.szLaunchTarget)) == 0) {
     return 0;
   }
-  if (_stricmp(g_process.szLaunchTarget, kMissingKey) == 0) return 0;
-  if (_stricmp(mode, kMissingKey) == 0) return 0;
+  if (_stricmp(g_process.szLaunchTarget, kMissingConfigSetting) == 0) return 0;
+  if (_stricmp(mode, kMissingConfigSetting) == 0) return 0;
   if (_stricmp(mode, kDocumentMode) == 0 && !FileExists(g_process.szLaunchTarget)) {
     MessageBoxA(nullptr, "Error opening .pxi file specified in Plaxinow.ini.", "Plaxinow Verify", MB_OK);
     return 0;
   }
 
-  ReadSetting("CD_REQUEST_PHRASE", kDefaultCdRequestPhrase, g_process.szCdRequestPhrase,
-              sizeof(g_process.szCdRequestPhrase), file);
+  ReadConfigSetting(file, "CD_REQUEST_PHRASE", kDefaultCdRequestPhrase, g_process.szCdRequestPhrase,
+              sizeof(g_process.szCdRequestPhrase));
   char skipBrowser[260];
-  ReadSetting("SKIPBROWSER", "", skipBrowser, sizeof(skipBrowser), file);
+  ReadConfigSetting(file, "SKIPBROWSER", "", skipBrowser, sizeof(skipBrowser));
   g_process.nSkipBrowser = ParseDecimal(skipBrowser) != 0 ? 1 : 0;
 
   ReadRegText(HKEY_LOCAL_MACHINE, kLauncherKey, kWelcomeChoiceValue, g_process.szWelcomeChoice,

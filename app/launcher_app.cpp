@@ -3,10 +3,10 @@
 #include <string.h>
 
 #include "app/launch_config.h"
-#include "app/process_values.h"
-#include "app/text.h"
+#include "common/process_values.h"
+#include "common/text.h"
 #include "sequence/install_dlg.h"
-#include "sequence/registry_access.h"
+#include "common/registry_access.h"
 #include "steps/media.h"
 
 CLauncherApp theApp;

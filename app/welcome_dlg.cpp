@@ -1,7 +1,7 @@
 #include "app/welcome_dlg.h"
 
-#include "app/process_values.h"
-#include "app/text.h"
+#include "common/process_values.h"
+#include "common/text.h"
 #include "app/welcome_picture.h"
 #include "res/resource.h"
 

@@ -2,7 +2,7 @@
 
 #include <string.h>
 
-#include "app/process_values.h"
+#include "common/process_values.h"
 #include "res/resource.h"
 
 namespace {

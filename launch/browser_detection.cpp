@@ -1,8 +1,7 @@
 #include "launch/browser_detection.h"
 
-#include "sequence/install_dlg.h"
-#include "sequence/registry_access.h"
-#include "steps/media.h"
+#include "common/files.h"
+#include "common/registry_access.h"
 
 namespace {
 
@@ -40,7 +39,7 @@ bool NetscapeUsable() {
 
 }  // namespace
 
-int CInstallDlg::DetectBrowser() {
+BrowserKind DetectBrowser() {
   if (NetscapeUsable()) return BROWSER_USABLE;
   char version[260] = {};
   if (!ReadText(HKEY_LOCAL_MACHINE, kExplorerKey, kExplorerVersionValue, version)) return BROWSER_NONE;

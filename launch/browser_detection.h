@@ -8,4 +8,8 @@ enum BrowserKind {
   BROWSER_USABLE = 2,  // Netscape registered for ".html", or Internet Explorer "102" or later
 };
 
+// Classifies the PC's web browser: Netscape when its program exists and it
+// is registered for ".html", else Internet Explorer by its "IVer" version.
+BrowserKind DetectBrowser();
+
 #endif  // LAUNCH_BROWSER_DETECTION_H

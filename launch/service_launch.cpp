@@ -1,9 +1,9 @@
-#include <windows.h>
+#include "launch/service_launch.h"
 
-#include "app/process_values.h"
-#include "sequence/install_dlg.h"
-#include "sequence/message_table.h"
-#include "sequence/registry_places.h"
+#include "common/message_table.h"
+#include "common/process_values.h"
+#include "common/registry_access.h"
+#include "common/registry_places.h"
 
 namespace {
 
@@ -16,25 +16,23 @@ bool ShellOpened(HINSTANCE result) {
 
 }  // namespace
 
-int CInstallDlg::IsProductInstalled() {
+int IsProductInstalled() {
   return QueryRegValue(HKEY_LOCAL_MACHINE, kProductKey, kProductVersionValue, nullptr, nullptr) == ERROR_SUCCESS ? 1
                                                                                                                  : 0;
 }
 
-void CInstallDlg::LaunchService(int nEndResult) {
-  if (g_process.nLaunchKind != kLaunchWebAddress && g_process.nLaunchKind != kLaunchDocument) return;
+LaunchOutcome OpenLaunchTarget(HWND owner) {
+  if (g_process.nLaunchKind != kLaunchWebAddress && g_process.nLaunchKind != kLaunchDocument) return kNothingToLaunch;
   if (ShellOpened(ShellExecuteA(nullptr, "open", g_process.szLaunchTarget, nullptr, nullptr, SW_SHOWNORMAL))) {
-    EndDialog(nEndResult);
-    return;
+    return kLaunched;
   }
   const char* caption = MessageText(kMsgLauncherCaption);
   if (g_process.nLaunchKind == kLaunchWebAddress) {
-    MessageBox(MessageText(kMsgNoBrowserForUrl), caption, MB_OK | MB_ICONEXCLAMATION);
-    return;
+    MessageBoxA(owner, MessageText(kMsgNoBrowserForUrl), caption, MB_OK | MB_ICONEXCLAMATION);
+    return kToldNoBrowser;
   }
-  if (MessageBox(MessageText(kMsgLaunchDocumentFailed), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) {
-    EndDialog(IDNO);
-    return;
+  if (MessageBoxA(owner, MessageText(kMsgLaunchDocumentFailed), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) {
+    return kReinstallDeclined;
   }
-  RunProductSetup();
+  return kReinstallAccepted;
 }

@@ -1,44 +1,44 @@
 #include "netdetect/winsock_binding.h"
 
-#include "app/process_values.h"
-#include "framework/system_library.h"
-
 namespace {
 
-// GetProcAddress hands out a generic function pointer; it becomes the
-// function's own type through the one generic type that converts to any.
-template <typename Function>
-Function Resolve(HMODULE module, const char* name) {
-  return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(module, name)));
-}
+enum WinsockSlot { kStartup, kCleanup, kAsyncGetHostByName, kCancelAsyncRequest, kWinsockSlots };
+
+const char* const kWinsockFunctions[kWinsockSlots] = {"WSAStartup", "WSACleanup", "WSAAsyncGetHostByName",
+                                                       "WSACancelAsyncRequest"};
+
+constexpr int kSocketError = -1;
 
 }  // namespace
 
-bool WinsockBound() {
-  return g_process.winsock.hModule != nullptr;
+WinsockBinding::WinsockBinding() : m_library("wsock32.dll", kWinsockFunctions, kWinsockSlots) {}
+
+int WinsockBinding::Bind() {
+  if (!m_library.Load()) return 0;
+  if (m_library.AllBound()) return 1;
+  m_library.Free();
+  return 0;
 }
 
-int BindWinsock() {
-  WinsockBinding& binding = g_process.winsock;
-  if (WinsockBound()) return 1;
-  binding.hModule = LoadSystemLibrary("wsock32.dll");
-  if (binding.hModule == nullptr) return 0;
-  binding.pfnStartup = Resolve<WsaStartupFn>(binding.hModule, "WSAStartup");
-  binding.pfnCleanup = binding.pfnStartup ? Resolve<WsaCleanupFn>(binding.hModule, "WSACleanup") : nullptr;
-  binding.pfnAsyncGetHostByName =
-      binding.pfnCleanup ? Resolve<WsaAsyncGetHostByNameFn>(binding.hModule, "WSAAsyncGetHostByName") : nullptr;
-  binding.pfnCancelAsyncRequest =
-      binding.pfnAsyncGetHostByName ? Resolve<WsaCancelAsyncRequestFn>(binding.hModule, "WSACancelAsyncRequest")
-                                    : nullptr;
-  if (binding.pfnCancelAsyncRequest == nullptr) {
-    UnbindWinsock();
-    return 0;
-  }
-  return 1;
+void WinsockBinding::Unbind() { m_library.Free(); }
+
+int WinsockBinding::Startup(WORD versionRequested, LPWSADATA data) const {
+  const auto startup = m_library.Get<decltype(&WSAStartup)>(kStartup);
+  return startup != nullptr ? startup(versionRequested, data) : kSocketError;
 }
 
-void UnbindWinsock() {
-  WinsockBinding& binding = g_process.winsock;
-  if (binding.hModule != nullptr) FreeLibrary(binding.hModule);
-  binding = WinsockBinding{};
+int WinsockBinding::Cleanup() const {
+  const auto cleanup = m_library.Get<decltype(&WSACleanup)>(kCleanup);
+  return cleanup != nullptr ? cleanup() : kSocketError;
+}
+
+HANDLE WinsockBinding::AsyncGetHostByName(HWND window, UINT message, const char* name, char* buffer,
+                                          int bufferLength) const {
+  const auto lookUp = m_library.Get<decltype(&WSAAsyncGetHostByName)>(kAsyncGetHostByName);
+  return lookUp != nullptr ? lookUp(window, message, name, buffer, bufferLength) : nullptr;
+}
+
+int WinsockBinding::CancelAsyncRequest(HANDLE request) const {
+  const auto cancel = m_library.Get<decltype(&WSACancelAsyncRequest)>(kCancelAsyncRequest);
+  return cancel != nullptr ? cancel(request) : kSocketError;
 }

@@ -1,14 +1,16 @@
+// The main dialog's life: its start (system check, stage greeting, first
+// probe), what it does with the window messages it handles itself, and the
+// one place that ends it.
 #include "sequence/install_dlg.h"
 
 #include <string.h>
 
-#include "app/process_values.h"
-#include "app/text.h"
-#include "netdetect/probe_dlg.h"
+#include "common/message_table.h"
+#include "common/process_values.h"
+#include "common/registry_access.h"
+#include "common/registry_places.h"
+#include "common/text.h"
 #include "res/resource.h"
-#include "sequence/message_table.h"
-#include "sequence/registry_access.h"
-#include "sequence/registry_places.h"
 #include "steps/media.h"
 #include "steps/system_check.h"
 
@@ -19,9 +21,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kProbeTimeoutTick = 6;
-constexpr int kShowModeVisible = 4;
-constexpr int kStageNoMessage = 3;
 constexpr size_t kShortestStoredPhrase = 5;
 
 }  // namespace
@@ -38,6 +37,12 @@ HCURSOR CInstallDlg::OnQueryDragIcon() {
   return m_hIcon;
 }
 
+void CInstallDlg::EndSequence(int nResult) {
+  if (m_bEnded) return;
+  m_bEnded = true;
+  EndDialog(nResult);
+}
+
 BOOL CInstallDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetIcon(m_hIcon, TRUE);
@@ -45,23 +50,24 @@ BOOL CInstallDlg::OnInitDialog() {
   m_hLookup = nullptr;
   m_nTimerId = 0;
   m_nProbeStarts = 0;
-  m_pProbeDlg = nullptr;
+  m_probeDlg.Release();
   m_dwStatus = 0;
   m_nShowMode = 0;
-  m_nStage = 0;
+  m_nStage = InstallStage::kFresh;
+  m_bEnded = false;
   ShowWindow(SW_HIDE);
 
   if (!CheckSystemRequirements()) {
-    EndDialog(IDCANCEL);
+    EndSequence(IDCANCEL);
     return FALSE;
   }
-  ReadInstallStage();
+  m_nStage = ReadInstallStage();
   FillCdRequestPhrase();
   if (!GreetStage()) {
-    EndDialog(IDCANCEL);
+    EndSequence(IDCANCEL);
     return FALSE;
   }
-  const bool probing = StartProbe() != 0;
+  const bool probing = StartProbe() == kProbeRunning;
   SetAutoDial(0);
   SetAutoRunPolicy(0);
   if (!probing) {
@@ -69,19 +75,9 @@ BOOL CInstallDlg::OnInitDialog() {
     // Without a probe no tick or completion would ever move the hidden dialog
     // on: the sequence runs as after a failed probe.
     StopProbe();
-    if (RunInstallSequence()) EndDialog(IDOK);
+    if (RunInstallSequence() == kSequenceFinished) EndSequence(IDOK);
   }
   return TRUE;
-}
-
-void CInstallDlg::ReadInstallStage() {
-  char stage[16] = {};
-  DWORD size = sizeof(stage);
-  if (QueryRegValue(HKEY_LOCAL_MACHINE, kLauncherKey, kInstallStageValue, stage, &size) != ERROR_SUCCESS) return;
-  TerminateReadText(stage, sizeof(stage), size);
-  m_nStage = ParseDecimal(stage);
-  // A stage the launcher never writes counts as a fresh start.
-  if (m_nStage < 0 || m_nStage > kStageNoMessage) m_nStage = 0;
 }
 
 void CInstallDlg::FillCdRequestPhrase() {
@@ -97,40 +93,10 @@ void CInstallDlg::FillCdRequestPhrase() {
 }
 
 bool CInstallDlg::GreetStage() {
-  if (m_nStage == kStageNoMessage) return true;
-  const MessageEntry text = static_cast<MessageEntry>(kMsgStage0Welcome + m_nStage);
-  return MessageBox(MessageText(text), StageCaption(m_nStage), MB_OKCANCEL) != IDCANCEL;
-}
-
-void CInstallDlg::OnTimer(UINT_PTR nIDEvent) {
-  if (nIDEvent == kProbeTimer && !HandleProbeTick()) return;
-  CDialog::OnTimer(nIDEvent);
-}
-
-bool CInstallDlg::HandleProbeTick() {
-  ++m_nTicks;
-  if (m_pProbeDlg == nullptr) {
-    CProbeDlg* const created = new CProbeDlg(0);
-    m_pProbeDlg = created;
-    created->Create(this);
-    created->SetPos(1);
-    return m_pProbeDlg == created;
-  }
-  CProbeDlg* const shown = m_pProbeDlg;
-  const BOOL cancelled = shown->TakeCancel();
-  if (m_pProbeDlg != shown) return false;
-  if (cancelled) {
-    StopProbe();
-    EndDialog(IDOK);
-    return true;
-  }
-  if (m_nTicks == kProbeTimeoutTick) {
-    StopProbe();
-    if (RunInstallSequence()) EndDialog(IDOK);
-    return true;
-  }
-  shown->StepIt();
-  return m_pProbeDlg == shown;
+  if (m_nStage == InstallStage::kFinished) return true;
+  const int stage = static_cast<int>(m_nStage);
+  const MessageEntry text = static_cast<MessageEntry>(kMsgStage0Welcome + stage);
+  return MessageBox(MessageText(text), StageCaption(stage), MB_OKCANCEL) != IDCANCEL;
 }
 
 LRESULT CInstallDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -151,11 +117,4 @@ LRESULT CInstallDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return CDialog::WindowProc(message, wParam, lParam);
-}
-
-void CInstallDlg::OnLookupDone(WPARAM wParam, LPARAM lParam) {
-  if (m_hLookup == nullptr || m_hLookup != reinterpret_cast<HANDLE>(wParam)) return;
-  if (HIWORD(lParam) == 0) m_dwStatus |= kConnectedBit;
-  StopProbe();
-  if (RunInstallSequence()) EndDialog(IDCANCEL);
 }

@@ -1,73 +1,74 @@
-#include <string.h>
-
-#include "app/process_values.h"
-#include "app/text.h"
+// The install sequence after a probe: the network set-up when the probe
+// failed; on the connected road the service's network component, the browser
+// offer and installer, the service's setup or launch, and the outcome kept in
+// the launcher key.
+#include "common/config_file.h"
+#include "common/install_stage.h"
+#include "common/message_table.h"
+#include "common/process_values.h"
+#include "common/quoted_command.h"
+#include "common/registry_access.h"
+#include "common/registry_places.h"
+#include "common/text.h"
 #include "launch/browser_detection.h"
+#include "launch/service_launch.h"
 #include "res/product_settings.h"
 #include "sequence/install_dlg.h"
-#include "sequence/message_table.h"
-#include "sequence/registry_access.h"
-#include "sequence/registry_places.h"
 #include "steps/child_program.h"
 #include "steps/evaluation_program.h"
 #include "steps/media.h"
+#include "steps/product_setup.h"
 
 namespace {
 
-constexpr const char kMissingKey[] = "PLAXINOW_INVALID_KEY";
-
 // The command that starts the launcher again at the next log-on: its path,
-// one space and its command line. A path with a space in it is quoted, so
-// Windows cannot run another program in its place; when the whole command
-// does not fit, the path alone is written (the launcher reads no arguments).
-// False when not even the path fits.
+// one space and its command line. When the whole command does not fit, the
+// path alone is written (the launcher reads no arguments). False when not
+// even the path fits.
 bool BuildResumeCommand(char (&command)[260]) {
   char path[260];
   const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
   if (length == 0 || length >= sizeof(path)) return false;
   path[length] = '\0';
-  char program[260];
-  const char* format = strchr(path, ' ') != nullptr ? "\"%s\"" : "%s";
-  if (!FormatText(program, sizeof(program), format, path)) return false;
   const char* commandLine = GetCommandLineA();
-  if (commandLine != nullptr && FormatText(command, sizeof(command), "%s %s", program, commandLine)) return true;
-  return CopyText(command, program);
+  if (commandLine != nullptr && BuildQuotedCommand(command, sizeof(command), path, commandLine)) return true;
+  return BuildQuotedCommand(command, sizeof(command), path, nullptr);
 }
 
 }  // namespace
 
-int CInstallDlg::RunInstallSequence() {
+SequenceResult CInstallDlg::RunInstallSequence() {
   m_dwStatus &= kConnectedBit;
-  if (!CheckProbeResult()) {
+  if (CheckProbeResult() == kProbeFailed) {
     // After a repeated failure the dialog has been ended: the network set-up
     // is not offered again inside a dialog that is closing.
-    if (m_nProbeStarts > 1) return 0;
-    if (InstallNetworkComponents()) StartProbe();
-    return 0;
+    if (m_nProbeStarts > 1) return kSequenceStopped;
+    if (InstallNetworkComponents() == kNetworkSetupDialled) StartProbe();
+    return kSequenceStopped;
   }
-  EnsureComponent16();
-  if (!OfferBrowser()) return 0;
+  EnsureServiceNetworkComponent();
+  if (!OfferBrowser()) return kSequenceStopped;
   RunProductStep();
   RecordOutcome();
-  return 1;
+  return kSequenceFinished;
 }
 
-void CInstallDlg::EnsureComponent16() {
-  if (HasComponents(EvaluateComponents(GetSafeHwnd()), kComponent16)) return;
-  InstallComponents(kComponent16, GetSafeHwnd());
+void CInstallDlg::EnsureServiceNetworkComponent() {
+  if (HasComponents(EvaluateComponents(GetSafeHwnd()), kServiceNetworkComponent)) return;
+  InstallComponents(kServiceNetworkComponent, GetSafeHwnd());
   CheckMedia(1);
 }
 
 bool CInstallDlg::OfferBrowser() {
-  const int browser = DetectBrowser();
+  const BrowserKind browser = DetectBrowser();
   if (g_process.nSkipBrowser != 0 || browser == BROWSER_USABLE) return true;
   const bool install = browser == BROWSER_NONE;
   if (MessageBox(MessageText(install ? kMsgInstallBrowser : kMsgUpgradeBrowser),
                  install ? "Install Web Browser" : "Upgrade Web Browser", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
-    EndDialog(IDCANCEL);
+    EndSequence(IDCANCEL);
     return false;
   }
-  WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kInstallStageValue, "2", 1);
+  WriteInstallStage(InstallStage::kBrowserInstalled);
   WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kWelcomeChoiceValue, "1", 2);
   RunBrowserInstaller();
   return true;
@@ -87,21 +88,38 @@ void CInstallDlg::RunProductStep() {
     LaunchService(IDOK);
     return;
   }
-  if (!RunProductSetup()) return;
-  char file[260];
-  const bool fileNamed = FormatText(file, sizeof(file), "%s%s", g_process.szModuleDir, "PLAXINOW.INI");
-  const DWORD copied = fileNamed ? GetPrivateProfileStringA("PLAXINOW", "PARAM", kMissingKey, g_process.szLaunchTarget,
-                                                            sizeof(g_process.szLaunchTarget), file)
-                                 : 0;
-  if (copied == 0 || _stricmp(g_process.szLaunchTarget, kMissingKey) == 0) {
+  if (!RunProductSetup(GetSafeHwnd())) return;
+  char file[MAX_PATH];
+  const DWORD copied = ConfigFilePath(file)
+                           ? ReadConfigSetting(file, "PARAM", kMissingConfigSetting, g_process.szLaunchTarget,
+                                               sizeof(g_process.szLaunchTarget))
+                           : 0;
+  if (copied == 0 || _stricmp(g_process.szLaunchTarget, kMissingConfigSetting) == 0) {
     CopyText(g_process.szLaunchTarget, PLAXINOW_SERVICE_URL);
   }
   g_process.nLaunchKind = kLaunchWebAddress;
   LaunchService(IDOK);
 }
 
+void CInstallDlg::LaunchService(int nEndResult) {
+  switch (OpenLaunchTarget(GetSafeHwnd())) {
+    case kLaunched:
+      EndSequence(nEndResult);
+      break;
+    case kReinstallDeclined:
+      EndSequence(IDNO);
+      break;
+    case kReinstallAccepted:
+      RunProductSetup(GetSafeHwnd());
+      break;
+    case kNothingToLaunch:
+    case kToldNoBrowser:
+      break;
+  }
+}
+
 void CInstallDlg::RecordOutcome() {
-  WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kInstallStageValue, g_process.nLaunchKind != 0 ? "0" : "3", 1);
+  WriteInstallStage(g_process.nLaunchKind != kLaunchWebAddress ? InstallStage::kFresh : InstallStage::kFinished);
   WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kStoredCdPhraseValue, "", 1);
   WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kPendingLaunchValue, "", 1);
 }

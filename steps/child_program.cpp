@@ -2,8 +2,11 @@
 
 #include <string.h>
 
-#include "app/process_values.h"
-#include "app/text.h"
+#include "common/files.h"
+#include "common/process_values.h"
+#include "common/quoted_command.h"
+#include "common/scoped_handle.h"
+#include "common/text.h"
 #include "framework/framework.h"
 #include "steps/media.h"
 
@@ -17,14 +20,6 @@ int TellFailure(const char* errorText, UINT buttons, HWND owner) {
 
 bool GivesUp(int answer) {
   return answer == IDCANCEL || answer == IDABORT || answer == IDIGNORE || answer == IDNO;
-}
-
-// The command line: program path, one space, the arguments. A path with a
-// space in it is quoted, so that Windows starts this program and no other and
-// the program reads its own arguments. False when it does not fit.
-bool BuildCommandLine(char* commandLine, size_t capacity, const char* programPath, const char* arguments) {
-  const char* format = strchr(programPath, ' ') != nullptr ? "\"%s\" %s" : "%s %s";
-  return FormatText(commandLine, capacity, format, programPath, arguments);
 }
 
 // Dispatches the waiting messages; false when a quit request was met.
@@ -64,20 +59,20 @@ void DispatchWaitingMessages() {
 
 int RunMediaProgram(const char* fileName, const char* subdirectory, const char* arguments, WORD showCommand,
                     const char* errorText, UINT buttons, HWND owner) {
-  if (!CheckMedia(0)) return -1;
+  if (!CheckMedia(0)) return kProgramNotRun;
 
   char programPath[260];
   const bool pathFits =
       FormatText(programPath, sizeof(programPath), "%s%s%s", g_process.szMediaRoot, subdirectory, fileName);
   if (!pathFits || !FileExists(programPath)) {
     TellFailure(errorText, buttons, owner);
-    return -1;
+    return kProgramNotRun;
   }
 
   char commandLine[512];
-  if (!BuildCommandLine(commandLine, sizeof(commandLine), programPath, arguments)) {
+  if (!BuildQuotedCommand(commandLine, sizeof(commandLine), programPath, arguments)) {
     TellFailure(errorText, buttons, owner);
-    return -1;
+    return kProgramNotRun;
   }
 
   STARTUPINFOA startup;
@@ -89,17 +84,16 @@ int RunMediaProgram(const char* fileName, const char* subdirectory, const char* 
   memset(&process, 0, sizeof(process));
   while (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP, nullptr, nullptr,
                          &startup, &process)) {
-    if (GivesUp(TellFailure(errorText, buttons, owner))) return -1;
+    if (GivesUp(TellFailure(errorText, buttons, owner))) return kProgramNotRun;
   }
 
+  const ScopedHandle thread(process.hThread);
+  const ScopedHandle started(process.hProcess);
   DWORD exitCode = STILL_ACTIVE;
-  const bool ended = WaitForProcessEnd(process.hProcess);
-  const bool read = ended && GetExitCodeProcess(process.hProcess, &exitCode);
-  CloseHandle(process.hThread);
-  CloseHandle(process.hProcess);
-  if (!read) {
+  const bool ended = WaitForProcessEnd(started.Get());
+  if (!ended || !GetExitCodeProcess(started.Get(), &exitCode)) {
     TellFailure(errorText, buttons, owner);
-    return -1;
+    return kProgramNotRun;
   }
   return static_cast<int>(exitCode);
 }

@@ -5,13 +5,16 @@
 
 #include <windows.h>
 
+// What RunMediaProgram returns for a program that was not run to its end.
+constexpr int kProgramNotRun = -1;
+
 // Runs media root + `subdirectory` + `fileName` with `arguments` after one
 // space, its first window shown with `showCommand`, and waits for it to end
 // while dispatching the launcher's messages. Failures are told with
 // `errorText` (caption "Plaxium Installation Error", style `buttons` plus the
 // exclamation icon, owned by `owner`); a failed start is retried while the
-// user answers Retry. Returns the program's exit code, or -1 when it was not
-// run to its end (media missing, file missing, start given up, exit code
+// user answers Retry. Returns the program's exit code, or kProgramNotRun when
+// it was not run to its end (media missing, file missing, start given up, exit code
 // unreadable).
 int RunMediaProgram(const char* fileName, const char* subdirectory, const char* arguments, WORD showCommand,
                     const char* errorText, UINT buttons, HWND owner);

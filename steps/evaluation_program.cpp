@@ -1,6 +1,6 @@
 #include "steps/evaluation_program.h"
 
-#include "app/text.h"
+#include "common/text.h"
 #include "steps/child_program.h"
 
 namespace {

@@ -6,10 +6,15 @@
 
 #include <windows.h>
 
-// Bits of the component bit set. The Dial-Up Networking drivers are three
-// components (1, 4 and 8); bit 2 is not used.
+// Bits of the component bit set, one per network component installed.
+// The Dial-Up Networking drivers are three components: all three bits set
+// means they are installed, any one clear that they are missing.
 constexpr int kDialUpDrivers = 1 | 4 | 8;
-constexpr int kComponent16 = 16;
+// Bit 16 is the network component the service needs on every PC, also on one
+// that reaches the Internet without dial-up: when it is clear the sequence
+// installs it alone ("-i 16"); installing the drivers ("-i 29", the drivers'
+// bits and this one) brings it too. Bit 2 is not used.
+constexpr int kServiceNetworkComponent = 16;
 
 // Runs the program with "-e" and returns the component bit set. When the
 // program could not be run the result is -1: every bit set, so every

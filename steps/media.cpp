@@ -3,8 +3,9 @@
 #include <string.h>
 #include <windows.h>
 
-#include "app/process_values.h"
-#include "app/text.h"
+#include "common/files.h"
+#include "common/process_values.h"
+#include "common/text.h"
 
 namespace {
 
@@ -58,14 +59,6 @@ int CheckMedia(int askFirst) {
   while (!FileExists(g_process.szMediaProbePath)) {
     if (AskForMedia() == IDCANCEL) return 0;
   }
-  return 1;
-}
-
-int FileExists(const char* path) {
-  WIN32_FIND_DATAA found;
-  const HANDLE search = FindFirstFileA(path, &found);
-  if (search == INVALID_HANDLE_VALUE) return 0;
-  FindClose(search);
   return 1;
 }
 

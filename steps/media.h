@@ -1,5 +1,5 @@
 // The launcher's CD: finding it at start-up, making sure it is still in the
-// drive, and the file operations on it.
+// drive, and copying from it.
 #ifndef STEPS_MEDIA_H
 #define STEPS_MEDIA_H
 
@@ -15,10 +15,6 @@ int LocateMedia();
 // user is asked once before looking. Returns 1 when present, 0 when the user
 // cancelled a prompt.
 int CheckMedia(int askFirst);
-
-// 1 when at least one file or directory matches `path` (wildcards allowed),
-// else 0.
-int FileExists(const char* path);
 
 // Copies media root + `sourcePath` to `destinationPath`. With failIfExists 0
 // an existing destination is kept and counts as success, without touching the

@@ -1,8 +1,7 @@
-#include <windows.h>
+#include "steps/product_setup.h"
 
-#include "sequence/install_dlg.h"
-#include "sequence/registry_access.h"
-#include "sequence/registry_places.h"
+#include "common/registry_access.h"
+#include "common/registry_places.h"
 #include "steps/child_program.h"
 #include "steps/media.h"
 
@@ -28,13 +27,13 @@ void WaitForSetupWindow(bool shown, int limit) {
 
 }  // namespace
 
-int CInstallDlg::RunProductSetup() {
+int RunProductSetup(HWND owner) {
   WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kWelcomeChoiceValue, "", 1);
   if (!CheckMedia(0) && !CheckMedia(0)) return 0;
   WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kInstallSuccessfulValue, "0", 2);
 
   RunMediaProgram("Setup.exe", "plaxium\\", " PLaxiNow", SW_HIDE, "Unable to run Plaxium installation program (setup.exe)",
-                  MB_RETRYCANCEL, GetSafeHwnd());
+                  MB_RETRYCANCEL, owner);
   WaitForSetupWindow(true, kAppearPolls);
   WaitForSetupWindow(false, kDisappearPolls);
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "app/text.h"
-#include "sequence/message_table.h"
+#include "common/text.h"
+#include "common/message_table.h"
 
 namespace {
 

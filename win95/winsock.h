@@ -11,6 +11,7 @@
 #define WIN95_WINSOCK_H
 
 #include <windows.h>
+#include <winsock.h>
 
 #include <map>
 #include <optional>
@@ -24,20 +25,10 @@ namespace win95 {
 
 class Pc;
 
-// The start-up data of Windows Sockets 1.1 (WSADATA), fields in the 1.1 order.
-constexpr size_t kWsaDescriptionLength = 256;
-constexpr size_t kWsaSystemStatusLength = 128;
-struct WSADATA {
-  WORD wVersion;
-  WORD wHighVersion;
-  char szDescription[kWsaDescriptionLength + 1];
-  char szSystemStatus[kWsaSystemStatusLength + 1];
-  unsigned short iMaxSockets;
-  unsigned short iMaxUdpDg;
-  char* lpVendorInfo;
-};
-static_assert(offsetof(WSADATA, szSystemStatus) == 261, "the 1.1 layout");
-static_assert(offsetof(WSADATA, iMaxUdpDg) == 392, "the 1.1 layout");
+// The start-up data of Windows Sockets 1.1, as <winsock.h> declares it.
+using WSADATA = ::WSADATA;
+constexpr size_t kWsaDescriptionLength = WSADESCRIPTION_LEN;
+constexpr size_t kWsaSystemStatusLength = WSASYS_STATUS_LEN;
 
 // Winsock results and error codes the PC's Winsock gives.
 constexpr int kSocketError = -1;

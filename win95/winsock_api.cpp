@@ -1,15 +1,14 @@
 // The functions "wsock32.dll" exports on the simulated PC, answered by the
 // current PC's Winsock. A program reaches them only through GetProcAddress.
 #include <windows.h>
+#include <winsock.h>
 
 #include "pc.h"
 #include "winsock.h"
 
 using win95::Pc;
 
-namespace {
-
-int WINAPI WSAStartup(WORD wVersionRequested, win95::WSADATA* lpWSAData) {
+int WINAPI WSAStartup(WORD wVersionRequested, LPWSADATA lpWSAData) {
   return Pc::Current().winsock().Startup(wVersionRequested, lpWSAData);
 }
 
@@ -22,6 +21,8 @@ HANDLE WINAPI WSAAsyncGetHostByName(HWND hWnd, UINT wMsg, const char* name, char
 int WINAPI WSACancelAsyncRequest(HANDLE hAsyncTaskHandle) {
   return Pc::Current().winsock().CancelRequest(hAsyncTaskHandle);
 }
+
+namespace {
 
 // A function of any signature as GetProcAddress hands it out; the caller
 // casts it back to the signature it declares.

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "app/process_values.h"
-#include "app/text.h"
+#include "common/process_values.h"
+#include "common/text.h"
 #include "steps/child_program.h"
 #include "steps/evaluation_program.h"
 #include "support/launcher_pc.h"
@@ -119,7 +119,7 @@ TEST(RunMediaProgram, CancellingTheCdPromptRunsNothingAndTellsNothingElse) {
   const int bitSet = home.Run("-e");
 
   EXPECT_EQ(bitSet, -1);
-  EXPECT_TRUE(HasComponents(bitSet, kDialUpDrivers | kComponent16));
+  EXPECT_TRUE(HasComponents(bitSet, kDialUpDrivers | kServiceNetworkComponent));
   EXPECT_TRUE(home.pc.programs().Starts().empty());
   EXPECT_TRUE(home.MessageBoxes(kErrorCaption).empty());
 }
@@ -169,7 +169,7 @@ TEST(EvaluationProgram, ReportsAndInstallsComponents) {
   } cases[] = {{13, true, false}, {29, true, true}, {16, false, true}, {-1, true, true}};
   for (const auto& c : cases) {
     EXPECT_EQ(HasComponents(c.bitSet, kDialUpDrivers), c.drivers) << c.bitSet;
-    EXPECT_EQ(HasComponents(c.bitSet, kComponent16), c.component16) << c.bitSet;
+    EXPECT_EQ(HasComponents(c.bitSet, kServiceNetworkComponent), c.component16) << c.bitSet;
   }
 
   LauncherPc home;
@@ -179,7 +179,7 @@ TEST(EvaluationProgram, ReportsAndInstallsComponents) {
     CopyText(g_process.szMediaRoot, "D:\\");
     CopyText(g_process.szMediaProbePath, "D:\\plaxium\\pxnetsue.exe");
     EXPECT_EQ(EvaluateComponents(nullptr), 13);
-    InstallComponents(kComponent16, nullptr);
+    InstallComponents(kServiceNetworkComponent, nullptr);
     EXPECT_EQ(EvaluateComponents(nullptr), 29);
   });
   ASSERT_EQ(home.evaluationCommands.size(), 3u);

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "app/process_values.h"
+#include "common/process_values.h"
 #include "support/launcher_pc.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/process_values.h"
+#include "common/process_values.h"
 #include "support/online_pc.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // the console events that ask for it before Windows ends.
 #include <gtest/gtest.h>
 
-#include "app/process_values.h"
-#include "app/text.h"
+#include "common/process_values.h"
+#include "common/text.h"
 #include "steps/child_program.h"
 #include "steps/media.h"
 #include "support/launcher_pc.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "sequence/install_dlg.h"
-#include "sequence/registry_access.h"
+#include "common/registry_access.h"
 #include "support/launcher_pc.h"
 
 namespace {
@@ -46,9 +46,9 @@ TEST(RegistryAccess, AutoDialIsOneOnlyForOneAndAlwaysSucceeds) {
 
 TEST(RegistryAccess, WriteRegStringHandsOverExactlyTheBytesAskedFor) {
   win95::Pc pc;
-  EXPECT_EQ(CInstallDlg::WriteRegString(HKEY_LOCAL_MACHINE, kKey, "NARF", "2", 1), ERROR_SUCCESS);
-  EXPECT_EQ(CInstallDlg::WriteRegString(HKEY_LOCAL_MACHINE, kKey, "ZORT", "1", 2), ERROR_SUCCESS);
-  EXPECT_EQ(CInstallDlg::WriteRegString(HKEY_LOCAL_MACHINE, kKey, "TROZ", "", 1), ERROR_SUCCESS);
+  EXPECT_EQ(WriteRegString(HKEY_LOCAL_MACHINE, kKey, "NARF", "2", 1), ERROR_SUCCESS);
+  EXPECT_EQ(WriteRegString(HKEY_LOCAL_MACHINE, kKey, "ZORT", "1", 2), ERROR_SUCCESS);
+  EXPECT_EQ(WriteRegString(HKEY_LOCAL_MACHINE, kKey, "TROZ", "", 1), ERROR_SUCCESS);
 
   const auto& writes = pc.registry().Writes();
   ASSERT_EQ(writes.size(), 3u);
@@ -66,7 +66,7 @@ TEST(RegistryAccess, WriteRegStringHandsOverExactlyTheBytesAskedFor) {
 TEST(RegistryAccess, WritesThatFailReturnTheirCode) {
   win95::Pc pc;
   pc.registry().DenyWrites(HKEY_LOCAL_MACHINE, kKey);
-  EXPECT_NE(CInstallDlg::WriteRegString(HKEY_LOCAL_MACHINE, kKey, "NARF", "2", 1), ERROR_SUCCESS);
+  EXPECT_NE(WriteRegString(HKEY_LOCAL_MACHINE, kKey, "NARF", "2", 1), ERROR_SUCCESS);
   EXPECT_NE(WriteRegValue(HKEY_LOCAL_MACHINE, kKey, "ZORT", "1", 2, REG_SZ), ERROR_SUCCESS);
   EXPECT_EQ(SetRunOnceCommand("PLaxiNow", "C:\\PLAXINOW\\PlaxiNow.exe"), 1);
   pc.registry().DenyWrites(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce");
@@ -77,12 +77,12 @@ TEST(RegistryAccess, WritesThatFailReturnTheirCode) {
 TEST(RegistryAccess, QueryRegValueAsAnExistenceTest) {
   win95::Pc pc;
   pc.registry().SetString(HKEY_LOCAL_MACHINE, kKey, "NARF", "3");
-  EXPECT_EQ(CInstallDlg::QueryRegValue(HKEY_LOCAL_MACHINE, kKey, "NARF", nullptr, nullptr), ERROR_SUCCESS);
-  EXPECT_EQ(CInstallDlg::QueryRegValue(HKEY_LOCAL_MACHINE, kKey, "ZORT", nullptr, nullptr), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(QueryRegValue(HKEY_LOCAL_MACHINE, kKey, "NARF", nullptr, nullptr), ERROR_SUCCESS);
+  EXPECT_EQ(QueryRegValue(HKEY_LOCAL_MACHINE, kKey, "ZORT", nullptr, nullptr), ERROR_FILE_NOT_FOUND);
   HKEY key = nullptr;
   const LONG openCode = RegOpenKeyExA(HKEY_LOCAL_MACHINE, "Software\\Nowhere", 0, KEY_QUERY_VALUE, &key);
   EXPECT_NE(openCode, ERROR_SUCCESS);
-  EXPECT_EQ(CInstallDlg::QueryRegValue(HKEY_LOCAL_MACHINE, "Software\\Nowhere", "NARF", nullptr, nullptr), openCode);
+  EXPECT_EQ(QueryRegValue(HKEY_LOCAL_MACHINE, "Software\\Nowhere", "NARF", nullptr, nullptr), openCode);
   EXPECT_EQ(pc.registry().OpenHandleCount(), 0u);
 }
 

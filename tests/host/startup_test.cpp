@@ -2,7 +2,7 @@
 // and what it leaves behind when it ends.
 #include <gtest/gtest.h>
 
-#include "app/process_values.h"
+#include "common/process_values.h"
 #include "support/launcher_pc.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Bounded text operations for the launcher's fixed character buffers. Every
 // copy and every format is cut to fit its buffer and always terminated; the
 // result says whether the whole text fitted.
-#ifndef APP_TEXT_H
-#define APP_TEXT_H
+#ifndef COMMON_TEXT_H
+#define COMMON_TEXT_H
 
 #include <stddef.h>
 
@@ -27,4 +27,4 @@ bool CopyText(char (&target)[N], const char* source) {
   return CopyText(target, N, source);
 }
 
-#endif  // APP_TEXT_H
+#endif  // COMMON_TEXT_H

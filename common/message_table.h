@@ -1,7 +1,7 @@
 // The launcher's fixed message texts, by their entry numbers, and the
 // captions of the stage greetings.
-#ifndef SEQUENCE_MESSAGE_TABLE_H
-#define SEQUENCE_MESSAGE_TABLE_H
+#ifndef COMMON_MESSAGE_TABLE_H
+#define COMMON_MESSAGE_TABLE_H
 
 enum MessageEntry {
   kMsgStage0Welcome = 0,
@@ -31,4 +31,4 @@ const char* MessageText(MessageEntry entry);
 // The caption of the greeting for install stage 0, 1 or 2.
 const char* StageCaption(int stage);
 
-#endif  // SEQUENCE_MESSAGE_TABLE_H
+#endif  // COMMON_MESSAGE_TABLE_H

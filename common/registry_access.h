@@ -1,8 +1,9 @@
 // The registry operations through which the launcher reads and writes the
 // registry. Each opens and closes its key itself and keeps no handle; each
 // returns the Win32 result code (ERROR_SUCCESS = 0) unless said otherwise.
-#ifndef SEQUENCE_REGISTRY_ACCESS_H
-#define SEQUENCE_REGISTRY_ACCESS_H
+// The key is closed on every path after a successful open or create.
+#ifndef COMMON_REGISTRY_ACCESS_H
+#define COMMON_REGISTRY_ACCESS_H
 
 #include <windows.h>
 
@@ -10,6 +11,17 @@
 // given type and byte count. Returns the code of the create, else of the set.
 LONG WriteRegValue(HKEY root, const char* subkey, const char* valueName, const void* data, DWORD byteCount,
                    DWORD type);
+
+// Creates or opens the key with all access (RegCreateKeyExA) and sets a
+// REG_SZ value of exactly `byteCount` bytes (the count is not derived from the
+// text). Returns the code of the create; of the set when it failed; else of
+// closing the key.
+LONG WriteRegString(HKEY root, const char* subkey, const char* valueName, const char* text, DWORD byteCount);
+
+// Opens the key for querying (RegOpenKeyExA, KEY_QUERY_VALUE) and reads the
+// value (buffer and size may both be null: an existence test). Returns the
+// code of the open; of the query when it failed; else of closing the key.
+LONG QueryRegValue(HKEY root, const char* subkey, const char* valueName, void* buffer, DWORD* size);
 
 // Opens the key (RegOpenKeyA) and reads the value's bytes into `buffer`;
 // `size` holds the buffer's size and receives the bytes returned. Returns the
@@ -36,4 +48,4 @@ LONG SetAutoRunPolicy(int on);
 // zero bytes otherwise. Always returns 1.
 int SetAutoDial(int on);
 
-#endif  // SEQUENCE_REGISTRY_ACCESS_H
+#endif  // COMMON_REGISTRY_ACCESS_H

@@ -1,7 +1,7 @@
 // Where the launcher keeps its state between runs and which Windows settings
 // it changes: key paths and value names.
-#ifndef SEQUENCE_REGISTRY_PLACES_H
-#define SEQUENCE_REGISTRY_PLACES_H
+#ifndef COMMON_REGISTRY_PLACES_H
+#define COMMON_REGISTRY_PLACES_H
 
 // HKEY_LOCAL_MACHINE: the launcher key and the service's product key.
 constexpr const char kLauncherKey[] = "Software\\Orvex\\Plaxium\\Main\\PlaxiNow";
@@ -22,4 +22,4 @@ constexpr const char kResumeCommandValue[] = "PLaxiNow";
 constexpr const char kAutoRunPolicyValue[] = "NoDriveTypeAutoRun";
 constexpr const char kAutoDialValue[] = "EnableAutoDial";
 
-#endif  // SEQUENCE_REGISTRY_PLACES_H
+#endif  // COMMON_REGISTRY_PLACES_H

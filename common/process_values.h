@@ -1,11 +1,9 @@
 // The launcher's process-wide values: what start-up fixes and the later steps
 // read, alive for the whole run. They live together here and nowhere else.
-#ifndef APP_PROCESS_VALUES_H
-#define APP_PROCESS_VALUES_H
+#ifndef COMMON_PROCESS_VALUES_H
+#define COMMON_PROCESS_VALUES_H
 
 #include <windows.h>
-
-#include "netdetect/winsock_binding.h"
 
 // The CD request phrase until the configuration file gives another.
 constexpr const char kDefaultCdRequestPhrase[] = "Please Insert The Plaxium Install CD.";
@@ -27,11 +25,10 @@ struct ProcessValues {
   HINSTANCE hResourceInstance;  // where the welcome dialog loads its picture from
   HPALETTE hWelcomePalette;     // the welcome picture's palette while the dialog is up
   int nPaletteEntries;          // entries of that palette; offset of the picture's bits
-  WinsockBinding winsock;       // Winsock while a probe runs
 };
 
 // The one instance. Start-up sets it to its initial state when the process
 // starts.
 extern ProcessValues g_process;
 
-#endif  // APP_PROCESS_VALUES_H
+#endif  // COMMON_PROCESS_VALUES_H

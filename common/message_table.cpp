@@ -1,4 +1,4 @@
-#include "sequence/message_table.h"
+#include "common/message_table.h"
 
 namespace {
 

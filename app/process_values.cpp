@@ -1,3 +1,0 @@
-#include "app/process_values.h"
-
-ProcessValues g_process;

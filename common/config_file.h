@@ -1,0 +1,18 @@
+// The launcher's configuration file: "PLAXINOW.INI" in the module directory,
+// its settings in the section [PLAXINOW].
+#ifndef COMMON_CONFIG_FILE_H
+#define COMMON_CONFIG_FILE_H
+
+#include <windows.h>
+
+// What a read gives for a setting the file lacks (or when there is no file).
+constexpr const char kMissingConfigSetting[] = "PLAXINOW_INVALID_KEY";
+
+// The file's full path; false when it does not fit.
+bool ConfigFilePath(char (&path)[MAX_PATH]);
+
+// Reads setting `key` of the file at `path` into `buffer` (GetPrivateProfileStringA),
+// `defaultText` when the file lacks it. Returns the characters copied.
+DWORD ReadConfigSetting(const char* path, const char* key, const char* defaultText, char* buffer, DWORD size);
+
+#endif  // COMMON_CONFIG_FILE_H

@@ -1,0 +1,3 @@
+#include "common/process_values.h"
+
+ProcessValues g_process;

@@ -1,0 +1,83 @@
+// The connectivity probe of the main dialog: an asynchronous lookup of the
+// probe host through Winsock, the one-second timer that shows the progress
+// dialog and gives the lookup six ticks, and what its outcome decides.
+#include <winsock.h>
+
+#include "common/message_table.h"
+#include "res/product_settings.h"
+#include "sequence/install_dlg.h"
+
+namespace {
+
+constexpr WORD kWinsockVersion = 0x0101;
+constexpr UINT kProbeIntervalMs = 1000;
+constexpr int kProbeTimeoutTick = 6;
+
+}  // namespace
+
+ProbeStart CInstallDlg::StartProbe() {
+  if (m_hLookup != nullptr) return kProbeRunning;
+  if (!m_winsock.IsBound() && !m_winsock.Bind()) return kProbeNotStarted;
+  ++m_nProbeStarts;
+  WSADATA startup = {};
+  if (m_winsock.Startup(kWinsockVersion, &startup) != 0) return kProbeNotStarted;
+  if (startup.wVersion < kWinsockVersion) return kProbeNotStarted;
+  m_nTicks = 0;
+  m_hLookup = m_winsock.AsyncGetHostByName(GetSafeHwnd(), kLookupDoneMessage, PLAXINOW_PROBE_HOST, m_lookupBuffer,
+                                           sizeof(m_lookupBuffer));
+  if (m_hLookup == nullptr) return kProbeNotStarted;
+  m_nTimerId = SetTimer(kProbeTimer, kProbeIntervalMs, nullptr);
+  return kProbeRunning;
+}
+
+void CInstallDlg::StopProbe() {
+  KillTimer(m_nTimerId);
+  if (m_hLookup != nullptr) {
+    m_winsock.CancelAsyncRequest(m_hLookup);
+    m_hLookup = nullptr;
+  }
+  if (m_winsock.IsBound()) m_winsock.Cleanup();
+  m_winsock.Unbind();
+  m_probeDlg.Release();
+}
+
+ProbeResult CInstallDlg::CheckProbeResult() {
+  if ((m_dwStatus & kConnectedBit) != 0) return kProbeConnected;
+  if (m_nProbeStarts > 1) {
+    MessageBox(MessageText(kMsgConnectionNotWorking), MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
+    EndSequence(IDCANCEL);
+  }
+  return kProbeFailed;
+}
+
+void CInstallDlg::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == kProbeTimer && !HandleProbeTick()) return;
+  CDialog::OnTimer(nIDEvent);
+}
+
+bool CInstallDlg::HandleProbeTick() {
+  ++m_nTicks;
+  if (m_probeDlg.Get() == nullptr) return m_probeDlg.Show(this) != nullptr;
+  CProbeDlg* const shown = m_probeDlg.Get();
+  const BOOL cancelled = shown->TakeCancel();
+  if (m_probeDlg.Get() != shown) return false;
+  if (cancelled) {
+    StopProbe();
+    EndSequence(IDOK);
+    return true;
+  }
+  if (m_nTicks == kProbeTimeoutTick) {
+    StopProbe();
+    if (RunInstallSequence() == kSequenceFinished) EndSequence(IDOK);
+    return true;
+  }
+  shown->StepIt();
+  return m_probeDlg.Get() == shown;
+}
+
+void CInstallDlg::OnLookupDone(WPARAM wParam, LPARAM lParam) {
+  if (m_hLookup == nullptr || m_hLookup != reinterpret_cast<HANDLE>(wParam)) return;
+  if (HIWORD(lParam) == 0) m_dwStatus |= kConnectedBit;
+  StopProbe();
+  if (RunInstallSequence() == kSequenceFinished) EndSequence(IDCANCEL);
+}
