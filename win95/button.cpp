@@ -66,9 +66,6 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
       return 0;
     case WM_GETDLGCODE:
       return DialogCodeOf(TypeOf(button));
-    case WM_PAINT:
-      ValidateControl(button);
-      return 0;
     default:
       return DefWindowProcA(button, message, wParam, lParam);
   }

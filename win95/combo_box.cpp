@@ -135,9 +135,6 @@ LRESULT CALLBACK ComboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lP
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTARROWS | DLGC_WANTCHARS;
-    case WM_PAINT:
-      ValidateControl(combo);
-      return 0;
     default:
       return DefWindowProcA(combo, message, wParam, lParam);
   }

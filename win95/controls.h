@@ -1,6 +1,8 @@
 // The window classes of the desktop: the dialog class "#32770" and the
 // controls that the launcher's dialogs hold (button, static, edit, combo box,
-// progress bar), with the messages the launcher sends them.
+// progress bar), with the messages the launcher sends them. The controls
+// draw nothing: WM_PAINT, like every message a class does not handle itself,
+// goes to DefWindowProcA, which validates the window.
 #ifndef WIN95_CONTROLS_H
 #define WIN95_CONTROLS_H
 
@@ -35,9 +37,6 @@ void RecordProgress(HWND control);
 
 // WM_COMMAND with the control's id and `code` to its parent.
 void NotifyParent(HWND control, WORD code);
-
-// Validates a control's window for WM_PAINT; controls draw nothing.
-void ValidateControl(HWND control);
 
 // A message of the combo box class: the person picks item wParam from the
 // open list (a change of selection the launcher is told of with CBN_SELCHANGE).

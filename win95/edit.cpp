@@ -73,9 +73,6 @@ LRESULT CALLBACK EditProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam)
       return 0;
     case WM_GETDLGCODE:
       return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
-    case WM_PAINT:
-      ValidateControl(edit);
-      return 0;
     default:
       return DefWindowProcA(edit, message, wParam, lParam);
   }

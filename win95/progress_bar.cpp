@@ -88,9 +88,6 @@ LRESULT CALLBACK ProgressBarProc(HWND bar, UINT message, WPARAM wParam, LPARAM l
     }
     case PBM_STEPIT:
       return StepIt(bar);
-    case WM_PAINT:
-      ValidateControl(bar);
-      return 0;
     default:
       return DefWindowProcA(bar, message, wParam, lParam);
   }

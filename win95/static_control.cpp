@@ -24,9 +24,6 @@ LRESULT CALLBACK StaticProc(HWND control, UINT message, WPARAM wParam, LPARAM lP
     }
     case WM_GETDLGCODE:
       return DLGC_STATIC;
-    case WM_PAINT:
-      ValidateControl(control);
-      return 0;
     default:
       return DefWindowProcA(control, message, wParam, lParam);
   }

@@ -46,6 +46,4 @@ void NotifyParent(HWND control, WORD code) {
                reinterpret_cast<LPARAM>(control));
 }
 
-void ValidateControl(HWND control) { CurrentDesktop().windows().Find(control)->needsPaint = false; }
-
 }  // namespace win95

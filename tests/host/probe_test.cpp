@@ -67,73 +67,79 @@ TEST(Probe, OutcomesOfTheLookup) {
   }
 }
 
-TEST(Probe, TheSixthTickCancelsTheLookup) {
-  OnlinePc home;
-  home.pc.winsock().NeverAnswer();
-  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+// A lookup that gets no answer is cancelled, on the sixth tick or when the
+// user presses Cancel in the progress dialog, and the dialog ends then.
+TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
+  const struct {
+    const char* name;
+    int cancelPressedAtMs;  // after the dialog comes; -1: never
+    DWORD endsAfterMs;
+    int mainResult;
+  } cases[] = {
+      {"the sixth tick", -1, 6000, IDCANCEL},
+      // The dialog comes on the first tick; Cancel is pressed during the
+      // fourth second and taken on the fourth tick, which ends the launcher.
+      {"Cancel in the progress dialog", 2500, 4000, IDOK},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    home.pc.winsock().NeverAnswer();
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+    if (c.cancelPressedAtMs >= 0) {
+      home.pc.user().OnDialog(testpc::kProbeCaption).Wait(static_cast<DWORD>(c.cancelPressedAtMs)).Click(IDCANCEL);
+    }
 
-  home.RunLauncher();
+    home.RunLauncher();
 
-  ASSERT_EQ(home.pc.winsock().Lookups().size(), 1u);
-  ASSERT_EQ(home.pc.winsock().Cancels().size(), 1u);
-  EXPECT_EQ(home.pc.winsock().Cancels()[0].handle, home.pc.winsock().Lookups()[0].handle);
-  const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
-  ASSERT_EQ(probeDialogs.size(), 1u);
-  const DWORD shownFor = probeDialogs[0].endedAt - ProbeStart(home);
-  EXPECT_GE(shownFor, 6000u);
-  EXPECT_LE(shownFor, 6010u);
+    ASSERT_EQ(home.pc.winsock().Lookups().size(), 1u);
+    ASSERT_EQ(home.pc.winsock().Cancels().size(), 1u);
+    EXPECT_EQ(home.pc.winsock().Cancels()[0].handle, home.pc.winsock().Lookups()[0].handle);
+    const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
+    ASSERT_EQ(probeDialogs.size(), 1u);
+    const DWORD shownFor = probeDialogs[0].endedAt - ProbeStart(home);
+    EXPECT_GE(shownFor, c.endsAfterMs);
+    EXPECT_LE(shownFor, c.endsAfterMs + 10);
+    EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+    const auto mainDialogs = home.Dialogs(kMainTemplate);
+    ASSERT_EQ(mainDialogs.size(), 1u);
+    EXPECT_EQ(mainDialogs[0].result, c.mainResult);
+  }
 }
 
-TEST(Probe, CancelInTheProgressDialogEndsTheLauncher) {
-  OnlinePc home;
-  home.pc.winsock().NeverAnswer();
-  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-  // The dialog comes on the first tick; Cancel is pressed during the fourth
-  // second and taken on the fourth tick.
-  home.pc.user().OnDialog(testpc::kProbeCaption).Wait(2500).Click(IDCANCEL);
+// Neither Enter in the progress dialog nor a completion for another lookup
+// stops the probe: the evaluation program starts once, on the answer.
+TEST(Probe, WhatIsNotTheAnswerLeavesTheProbeRunning) {
+  const struct {
+    const char* name;
+    DWORD answerAfterMs;
+    std::function<void(OnlinePc&)> meanwhile;
+  } cases[] = {
+      {"Enter in the progress dialog", 3500,
+       [](OnlinePc& home) { home.pc.user().OnDialog(testpc::kProbeCaption).Wait(500).PressEnter(); }},
+      // A completion that an earlier probe left queued arrives mid-probe.
+      {"a completion for another lookup", 2500,
+       [](OnlinePc& home) {
+         home.pc.clock().Schedule(1500, [] {
+           const HWND main = FindWindowA(nullptr, "Plaxium Installation");
+           PostMessageA(main, WM_USER + 1, 0x5EA1, MAKELPARAM(0, 0));
+         });
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    home.pc.winsock().AnswerLookups(c.answerAfterMs, 0);
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+    c.meanwhile(home);
 
-  home.RunLauncher();
+    home.RunLauncher();
 
-  const auto mainDialogs = home.Dialogs(kMainTemplate);
-  ASSERT_EQ(mainDialogs.size(), 1u);
-  EXPECT_EQ(mainDialogs[0].result, IDOK);
-  EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
-  ASSERT_EQ(home.pc.winsock().Cancels().size(), 1u);
-  const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
-  ASSERT_EQ(probeDialogs.size(), 1u);
-  const DWORD cancelledAfter = probeDialogs[0].endedAt - ProbeStart(home);
-  EXPECT_GE(cancelledAfter, 4000u);
-  EXPECT_LE(cancelledAfter, 4010u);
-}
-
-TEST(Probe, EnterInTheProgressDialogDoesNothing) {
-  OnlinePc home;
-  home.pc.winsock().AnswerLookups(3500, 0);
-  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-  home.pc.user().OnDialog(testpc::kProbeCaption).Wait(500).PressEnter();
-
-  home.RunLauncher();
-
-  EXPECT_EQ(home.StartsOf("pxnetsue.exe").size(), 1u);
-  EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
-}
-
-TEST(Probe, ACompletionForAnotherLookupIsIgnored) {
-  OnlinePc home;
-  home.pc.winsock().AnswerLookups(2500, 0);
-  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-  // A completion that an earlier probe left queued arrives mid-probe.
-  home.pc.clock().Schedule(1500, [] {
-    const HWND main = FindWindowA(nullptr, "Plaxium Installation");
-    PostMessageA(main, WM_USER + 1, 0x5EA1, MAKELPARAM(0, 0));
-  });
-
-  home.RunLauncher();
-
-  const auto evaluations = home.StartsOf("pxnetsue.exe");
-  ASSERT_EQ(evaluations.size(), 1u);
-  EXPECT_GE(evaluations[0].startedAt, 2500u);
-  EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
+    const auto evaluations = home.StartsOf("pxnetsue.exe");
+    ASSERT_EQ(evaluations.size(), 1u);
+    EXPECT_GE(evaluations[0].startedAt, c.answerAfterMs);
+    EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
+  }
 }
 
 struct NoProbeCase {

@@ -43,40 +43,47 @@ TEST(ServiceLaunch, ResultsAboveThirtyTwoAreSuccess) {
   }
 }
 
-TEST(ServiceLaunch, AWebAddressThatCannotBeOpenedIsToldOnce) {
-  InstalledPc home(false);
-  home.pc.shell().SetResult(32);
-  home.pc.user().Answer(kLaunchCaption, IDOK);
-
-  home.RunLauncher();
-
-  const auto told = home.MessageBoxes(kLaunchCaption);
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0].text, "We cannot find your Web Browser or it is not registered to handle launching URL's");
-  EXPECT_EQ(told[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
-  EXPECT_EQ(told[0].ownerCaption, "Plaxium Installation");
-  EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
-  EXPECT_EQ(home.LauncherValue("NARF"), std::string("3", 2));
-}
-
-TEST(ServiceLaunch, ADocumentThatCannotBeOpenedOffersToReinstall) {
-  for (int answer : {IDYES, IDNO}) {
-    SCOPED_TRACE(answer == IDYES ? "Yes" : "No");
-    InstalledPc home(true);
+// A launch the shell refuses (32) is told to the user once. For a document
+// the launcher offers to reinstall: Yes runs the setup again; the launch is
+// never tried a second time.
+TEST(ServiceLaunch, ALaunchTheShellRefusesIsTold) {
+  const char kNoBrowser[] = "We cannot find your Web Browser or it is not registered to handle launching URL's";
+  const char kReinstall[] =
+      "Unable to launch Plaxium!\n"
+      "\n"
+      "Even though all of the necessary registry entries exist, Plaxium could not be launched. This is "
+      "most likely due to a corrupted installation.\n"
+      "\n"
+      "Would you like to re-install Plaxium? (selecting 'NO' will cancel the Plaxium launch)";
+  const struct {
+    const char* name;
+    bool document;
+    int answer;
+    const char* text;
+    UINT style;
+    int setupRuns;
+    const char* narf;
+  } cases[] = {
+      {"web address", false, IDOK, kNoBrowser, MB_OK | MB_ICONEXCLAMATION, 0, "3"},
+      {"document, Yes", true, IDYES, kReinstall, MB_YESNO | MB_ICONEXCLAMATION, 1, "0"},
+      {"document, No", true, IDNO, kReinstall, MB_YESNO | MB_ICONEXCLAMATION, 0, "0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstalledPc home(c.document);
     home.pc.shell().SetResult(32);
-    home.pc.user().Answer(kLaunchCaption, answer);
+    home.pc.user().Answer(kLaunchCaption, c.answer);
 
     home.RunLauncher();
 
     const auto told = home.MessageBoxes(kLaunchCaption);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].text.rfind("Unable to launch Plaxium!\n\nEven though all of the necessary registry entries", 0),
-              0u);
-    EXPECT_EQ(told[0].style, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION));
-    // Yes runs the setup again; the launch is never tried a second time.
-    EXPECT_EQ(home.setupRuns, answer == IDYES ? 1 : 0);
+    EXPECT_EQ(told[0].text, c.text);
+    EXPECT_EQ(told[0].style, c.style);
+    EXPECT_EQ(told[0].ownerCaption, "Plaxium Installation");
+    EXPECT_EQ(home.setupRuns, c.setupRuns);
     EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
-    EXPECT_EQ(home.LauncherValue("NARF"), std::string("0", 2));
+    EXPECT_EQ(home.LauncherValue("NARF"), std::string(c.narf, 2));
   }
 }
 
