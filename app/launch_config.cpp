@@ -47,7 +47,7 @@ int ReadPendingLaunch() {
 }
 
 int ReadLaunchConfiguration(HINSTANCE instance) {
-  char file[MAX_PATH];
+  PathText file;
   if (!ConfigFilePath(file) || !FileExists(file)) return 0;
 
   char mode[32];

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "app/launch_config.h"
+#include "common/path_text.h"
 #include "common/process_values.h"
 #include "common/text.h"
 #include "sequence/install_dlg.h"
@@ -18,11 +19,15 @@ END_MESSAGE_MAP()
 namespace {
 
 // The module directory: the executable's full path cut right after its last
-// backslash.
+// backslash. A path that does not fit names no directory: the module
+// directory stays empty.
 void FixModuleDirectory() {
   char* directory = g_process.szModuleDir;
-  const DWORD length = GetModuleFileNameA(nullptr, directory, sizeof(g_process.szModuleDir));
-  directory[length < sizeof(g_process.szModuleDir) ? length : sizeof(g_process.szModuleDir) - 1] = '\0';
+  PathText path;
+  if (!path.AssignModulePath() || !CopyText(g_process.szModuleDir, path)) {
+    directory[0] = '\0';
+    return;
+  }
   char* lastBackslash = strrchr(directory, '\\');
   if (lastBackslash != nullptr) {
     lastBackslash[1] = '\0';

@@ -1,10 +1,9 @@
 #include "common/config_file.h"
 
 #include "common/process_values.h"
-#include "common/text.h"
 
-bool ConfigFilePath(char (&path)[MAX_PATH]) {
-  return FormatText(path, sizeof(path), "%s%s", g_process.szModuleDir, "PLAXINOW.INI");
+bool ConfigFilePath(PathText& path) {
+  return path.Format("%s%s", g_process.szModuleDir, "PLAXINOW.INI");
 }
 
 DWORD ReadConfigSetting(const char* path, const char* key, const char* defaultText, char* buffer, DWORD size) {

@@ -5,11 +5,13 @@
 
 #include <windows.h>
 
+#include "common/path_text.h"
+
 // What a read gives for a setting the file lacks (or when there is no file).
 constexpr const char kMissingConfigSetting[] = "PLAXINOW_INVALID_KEY";
 
 // The file's full path; false when it does not fit.
-bool ConfigFilePath(char (&path)[MAX_PATH]);
+bool ConfigFilePath(PathText& path);
 
 // Reads setting `key` of the file at `path` into `buffer` (GetPrivateProfileStringA),
 // `defaultText` when the file lacks it. Returns the characters copied.

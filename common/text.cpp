@@ -16,16 +16,17 @@ bool CopyText(char* target, size_t capacity, const char* source) {
 }
 
 bool FormatText(char* target, size_t capacity, const char* format, ...) {
-  if (capacity == 0) return false;
   va_list arguments;
   va_start(arguments, format);
-  const int length = FormatTextV(target, capacity, format, arguments);
+  const bool fitted = FormatTextList(target, capacity, format, arguments);
   va_end(arguments);
-  if (length < 0) {
-    target[0] = '\0';
-    return false;
-  }
-  return static_cast<size_t>(length) < capacity;
+  return fitted;
+}
+
+bool FormatTextList(char* target, size_t capacity, const char* format, va_list arguments) {
+  if (capacity == 0) return false;
+  const int length = FormatTextV(target, capacity, format, arguments);
+  return length >= 0 && static_cast<size_t>(length) < capacity;
 }
 
 int ParseDecimal(const char* text) {

@@ -4,6 +4,7 @@
 #ifndef COMMON_TEXT_H
 #define COMMON_TEXT_H
 
+#include <stdarg.h>
 #include <stddef.h>
 
 // Copies `source` into `target` (capacity bytes including the terminator).
@@ -13,6 +14,8 @@ bool CopyText(char* target, size_t capacity, const char* source);
 // printf-style formatting into `target`. Returns true when the whole result
 // fitted, false when it was cut (or the format failed: target is then empty).
 bool FormatText(char* target, size_t capacity, const char* format, ...) __attribute__((format(printf, 3, 4)));
+// The same with the arguments as a list.
+bool FormatTextList(char* target, size_t capacity, const char* format, va_list arguments);
 
 // Decimal value of the leading digits of `text` (after optional blanks and a
 // sign), 0 when there are none; values beyond the int range are clamped.

@@ -5,6 +5,7 @@
 #include "common/config_file.h"
 #include "common/install_stage.h"
 #include "common/message_table.h"
+#include "common/path_text.h"
 #include "common/process_values.h"
 #include "common/quoted_command.h"
 #include "common/registry_access.h"
@@ -26,10 +27,8 @@ namespace {
 // path alone is written (the launcher reads no arguments). False when not
 // even the path fits.
 bool BuildResumeCommand(char (&command)[260]) {
-  char path[260];
-  const DWORD length = GetModuleFileNameA(nullptr, path, sizeof(path));
-  if (length == 0 || length >= sizeof(path)) return false;
-  path[length] = '\0';
+  PathText path;
+  if (!path.AssignModulePath()) return false;
   const char* commandLine = GetCommandLineA();
   if (commandLine != nullptr && BuildQuotedCommand(command, sizeof(command), path, commandLine)) return true;
   return BuildQuotedCommand(command, sizeof(command), path, nullptr);
@@ -89,7 +88,7 @@ void CInstallDlg::RunProductStep() {
     return;
   }
   if (!RunProductSetup(GetSafeHwnd())) return;
-  char file[MAX_PATH];
+  PathText file;
   const DWORD copied = ConfigFilePath(file)
                            ? ReadConfigSetting(file, "PARAM", kMissingConfigSetting, g_process.szLaunchTarget,
                                                sizeof(g_process.szLaunchTarget))

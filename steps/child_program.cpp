@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "common/files.h"
+#include "common/path_text.h"
 #include "common/process_values.h"
 #include "common/quoted_command.h"
 #include "common/scoped_handle.h"
@@ -61,9 +62,8 @@ int RunMediaProgram(const char* fileName, const char* subdirectory, const char* 
                     const char* errorText, UINT buttons, HWND owner) {
   if (!CheckMedia(0)) return kProgramNotRun;
 
-  char programPath[260];
-  const bool pathFits =
-      FormatText(programPath, sizeof(programPath), "%s%s%s", g_process.szMediaRoot, subdirectory, fileName);
+  PathText programPath;
+  const bool pathFits = programPath.Format("%s%s%s", g_process.szMediaRoot, subdirectory, fileName);
   if (!pathFits || !FileExists(programPath)) {
     TellFailure(errorText, buttons, owner);
     return kProgramNotRun;

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "common/files.h"
+#include "common/path_text.h"
 #include "common/process_values.h"
 #include "common/text.h"
 
@@ -65,7 +66,7 @@ int CheckMedia(int askFirst) {
 int CopyFromMedia(const char* sourcePath, const char* destinationPath, int failIfExists) {
   if (failIfExists == 0 && FileExists(destinationPath)) return 1;
   if (!CheckMedia(0)) return 0;
-  char source[260];
-  if (!FormatText(source, sizeof(source), "%s%s", g_process.szMediaRoot, sourcePath)) return 0;
+  PathText source;
+  if (!source.Format("%s%s", g_process.szMediaRoot, sourcePath)) return 0;
   return CopyFileA(source, destinationPath, failIfExists);
 }

@@ -12,6 +12,7 @@ using testpc::OnlinePc;
 
 constexpr const char kLaunchCaption[] = "PlaxiNow";
 constexpr DWORD kTopBitSet = 0x80000000u;
+constexpr int kMainTemplate = 102;
 
 // An online PC with the service installed whose launcher opens `target`:
 // a web address from the configuration file, or a launch document pending
@@ -39,6 +40,9 @@ TEST(ServiceLaunch, ResultsAboveThirtyTwoAreSuccess) {
       EXPECT_TRUE(home.MessageBoxes(kLaunchCaption).empty());
       EXPECT_EQ(home.setupRuns, 0);
       EXPECT_EQ(home.LauncherValue("NARF"), std::string(document ? "0" : "3", 2));
+      // The launch decides how the main dialog ends, not the handler that ran
+      // the sequence.
+      EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
     }
   }
 }
@@ -63,10 +67,11 @@ TEST(ServiceLaunch, ALaunchTheShellRefusesIsTold) {
     UINT style;
     int setupRuns;
     const char* narf;
+    INT_PTR mainResult;  // how the main dialog ends
   } cases[] = {
-      {"web address", false, IDOK, kNoBrowser, MB_OK | MB_ICONEXCLAMATION, 0, "3"},
-      {"document, Yes", true, IDYES, kReinstall, MB_YESNO | MB_ICONEXCLAMATION, 1, "0"},
-      {"document, No", true, IDNO, kReinstall, MB_YESNO | MB_ICONEXCLAMATION, 0, "0"},
+      {"web address", false, IDOK, kNoBrowser, MB_OK | MB_ICONEXCLAMATION, 0, "3", IDCANCEL},
+      {"document, Yes", true, IDYES, kReinstall, MB_YESNO | MB_ICONEXCLAMATION, 1, "0", IDCANCEL},
+      {"document, No", true, IDNO, kReinstall, MB_YESNO | MB_ICONEXCLAMATION, 0, "0", IDNO},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -84,6 +89,7 @@ TEST(ServiceLaunch, ALaunchTheShellRefusesIsTold) {
     EXPECT_EQ(home.setupRuns, c.setupRuns);
     EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
     EXPECT_EQ(home.LauncherValue("NARF"), std::string(c.narf, 2));
+    EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, c.mainResult);
   }
 }
 

@@ -2,6 +2,8 @@
 // and what it leaves behind when it ends.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "common/process_values.h"
 #include "support/launcher_pc.h"
 
@@ -24,12 +26,16 @@ struct MediaCase {
   const char* mediaRoot;
 };
 
+// A launcher path that does not fit MAX_PATH names no directory.
+const std::string kOverlongLauncherPath = "C:\\" + std::string(250, 'P') + "\\PlaxiNow.exe";
+
 const MediaCase kMediaCases[] = {
     {"launcher in the CD's root", "D:\\PlaxiNow.exe", "D", "", "D:\\", "D:\\"},
     {"launcher on the hard disk, CD in E:", "C:\\PLAXINOW\\PlaxiNow.exe", "E", "", "C:\\PLAXINOW\\", "E:\\"},
     {"evaluation program beside the launcher", "C:\\PLAXINOW\\PlaxiNow.exe", "", "C:\\PLAXINOW\\", "C:\\PLAXINOW\\",
      "C:\\PLAXINOW\\"},
     {"two CDs: the first drive listed wins", "C:\\PLAXINOW\\PlaxiNow.exe", "ED", "", "C:\\PLAXINOW\\", "D:\\"},
+    {"a launcher path beyond MAX_PATH", kOverlongLauncherPath.c_str(), "D", "", "", "D:\\"},
 };
 
 TEST(StartUp, FindsItsDirectoryAndItsMedia) {
