@@ -11,8 +11,6 @@ class ProbeDlgHolder {
  public:
   ProbeDlgHolder() = default;
   ~ProbeDlgHolder() { Release(); }
-  ProbeDlgHolder(const ProbeDlgHolder&) = delete;
-  ProbeDlgHolder& operator=(const ProbeDlgHolder&) = delete;
 
   // The dialog held; null when none.
   CProbeDlg* Get() const { return m_pDialog; }
@@ -24,6 +22,10 @@ class ProbeDlgHolder {
   void Release();
 
  private:
+  // One holder per dialog.
+  ProbeDlgHolder(const ProbeDlgHolder&) = delete;
+  ProbeDlgHolder& operator=(const ProbeDlgHolder&) = delete;
+
   CProbeDlg* m_pDialog = nullptr;
 };
 
