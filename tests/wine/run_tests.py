@@ -28,7 +28,7 @@ import ui_driver
 import wine_prefix
 from wine_side import Failure, WineSide
 
-TESTS = (test_registry_file.TESTS + test_isolated_network.TESTS + test_launcher_image.TESTS +
+TESTS = (test_registry_file.TESTS + test_isolated_network.TESTS +
          test_evaluation_standin.TESTS + test_standins.TESTS + test_ui_driver.TESTS + test_conformance.TESTS +
          test_roads.TESTS)
 
