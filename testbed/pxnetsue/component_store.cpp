@@ -4,22 +4,36 @@ namespace pxnetsue {
 
 const char kComponentKey[] = "Software\\PlaxiNow Testbed\\Evaluation";
 const char kComponentValue[] = "Components";
+const char kAnswerDelayValue[] = "Answer Delay ms";
 
-DWORD ReadComponents() {
+namespace {
+
+// A four-byte REG_DWORD value of the key; 0 when the key or the value is
+// missing or has another type or size.
+DWORD ReadNumber(const char* name) {
   HKEY key = nullptr;
   if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, kComponentKey, 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) {
     return 0;
   }
   DWORD type = REG_NONE;
-  DWORD components = 0;
-  DWORD size = sizeof(components);
-  const LONG result = RegQueryValueExA(key, kComponentValue, nullptr, &type,
-                                       reinterpret_cast<BYTE*>(&components), &size);
+  DWORD number = 0;
+  DWORD size = sizeof(number);
+  const LONG result = RegQueryValueExA(key, name, nullptr, &type, reinterpret_cast<BYTE*>(&number), &size);
   RegCloseKey(key);
-  if (result != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(components)) {
+  if (result != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(number)) {
     return 0;
   }
-  return components;
+  return number;
+}
+
+}  // namespace
+
+DWORD ReadComponents() {
+  return ReadNumber(kComponentValue);
+}
+
+DWORD ReadAnswerDelayMs() {
+  return ReadNumber(kAnswerDelayValue);
 }
 
 LONG WriteComponents(DWORD components) {

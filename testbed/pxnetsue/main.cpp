@@ -3,7 +3,9 @@
 //   pxnetsue -e     exits with the bit set of the installed components;
 //   pxnetsue -i N   adds the decimal bit set N to them and exits with 0.
 // Any other command line exits with kUsageExitCode and changes nothing; a
-// failed registry write exits with its Win32 code.
+// failed registry write exits with its Win32 code. With an answer delay in
+// the registry (component_store.h) the program first waits that long, as a
+// slow evaluation would.
 #include <windows.h>
 
 #include <cerrno>
@@ -39,6 +41,10 @@ int InstallComponents(DWORD added) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const DWORD delayMs = pxnetsue::ReadAnswerDelayMs();
+  if (delayMs != 0) {
+    Sleep(delayMs);
+  }
   if (argc == 2 && std::strcmp(argv[1], "-e") == 0) {
     return static_cast<int>(pxnetsue::ReadComponents());
   }

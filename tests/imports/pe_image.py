@@ -1,6 +1,7 @@
 """What a Windows executable asks of the system: its machine, the system and
 subsystem versions it needs, its subsystem and its import table (each DLL
-with the functions taken from it), read from the PE file itself."""
+with the functions taken from it), read from the PE file itself; and the
+sections that make up the file, by name and size."""
 
 import struct
 
@@ -11,6 +12,8 @@ PE32_MAGIC = 0x10B
 IMPORT_DIRECTORY = 1
 IMPORT_DESCRIPTOR_SIZE = 20
 IMPORT_BY_ORDINAL = 0x80000000
+SECTION_NAME_SIZE = 8
+SYMBOL_SIZE = 18
 
 
 class PeFormatError(Exception):
@@ -28,6 +31,7 @@ class PeImage:
             raise PeFormatError("%s: no PE signature" % path)
         header = pe_offset + 4
         self.machine, section_count = self._unpack("<HH", header)
+        self._string_table = self._unpack("<I", header + 8) + SYMBOL_SIZE * self._unpack("<I", header + 12)
         optional_size = self._unpack("<H", header + 16)
         optional = header + 20
         magic = self._unpack("<H", optional)
@@ -40,9 +44,22 @@ class PeImage:
         self._directories = [self._unpack("<II", optional + 96 + 8 * n) for n in range(directory_count)]
         sections = optional + optional_size
         self._sections = []
+        # (name, bytes in the file) of each section, in the file's order.
+        self.section_sizes = []
         for n in range(section_count):
-            virtual_size, virtual_address, raw_size, raw_offset = self._unpack("<IIII", sections + 40 * n + 8)
+            header = sections + 40 * n
+            virtual_size, virtual_address, raw_size, raw_offset = self._unpack("<IIII", header + 8)
             self._sections.append((virtual_address, max(virtual_size, raw_size), raw_offset))
+            self.section_sizes.append((self._section_name(header), raw_size))
+
+    def _section_name(self, header):
+        """A name of up to eight characters is in the section header; a longer
+        one is "/N", N its offset in the string table after the symbols."""
+        name = self.data[header:header + SECTION_NAME_SIZE].rstrip(b"\0").decode("ascii")
+        if name.startswith("/") and name[1:].isdigit():
+            start = self._string_table + int(name[1:])
+            return self.data[start:self.data.index(b"\0", start)].decode("ascii")
+        return name
 
     def _unpack(self, layout, offset):
         size = struct.calcsize(layout)

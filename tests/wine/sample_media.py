@@ -3,7 +3,8 @@
 The CD is testbed/cd from the source tree with the built stand-in programs
 put into its "plaxium" folder; the launcher's folder holds PlaxiNow.exe and,
 when the road asks for one, its configuration file PLAXINOW.INI. The network
-components that the CD's evaluation program reports are set in the registry.
+components that the CD's evaluation program reports, and how long it takes
+to answer, are set in the registry.
 """
 
 import os
@@ -49,9 +50,20 @@ def stage_empty_drive(destination):
     return destination
 
 
+def _evaluation_number(name, number):
+    """A REGEDIT4 section with one REG_DWORD value of the evaluation program's key."""
+    return "[HKEY_LOCAL_MACHINE\\%s]\n\"%s\"=dword:%08x\n" % (COMPONENTS_KEY, name, number)
+
+
 def evaluation_components(bits):
     """A REGEDIT4 section that makes the evaluation program report the bit set."""
-    return "[HKEY_LOCAL_MACHINE\\%s]\n\"Components\"=dword:%08x\n" % (COMPONENTS_KEY, bits)
+    return _evaluation_number("Components", bits)
+
+
+def evaluation_answer_delay(milliseconds):
+    """A REGEDIT4 section that makes the evaluation program wait that long
+    before it answers (component_store.h)."""
+    return _evaluation_number("Answer Delay ms", milliseconds)
 
 
 def configuration_text(mode, param):

@@ -128,6 +128,11 @@ class Prefix:
     def running_programs(self):
         """The command lines of the Windows programs running in the prefix
         now, other than Wine's own."""
+        return [command for _, command in self.running_processes()]
+
+    def running_processes(self):
+        """The programs of running_programs as (Linux process id, command
+        line)."""
         marker = ("WINEPREFIX=" + self.path).encode()
         programs = []
         for process in os.listdir("/proc"):
@@ -142,7 +147,7 @@ class Prefix:
             except OSError:
                 continue
             if WINDOWS_PROGRAM.match(command) and not WINE_OWN_PROGRAM.match(command):
-                programs.append(command)
+                programs.append((int(process), command))
         return programs
 
     def wait_for_programs(self, timeout_s):

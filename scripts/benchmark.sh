@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Prints PlaxiNow.exe's figures in one table: its stripped size and parts
+# against the size goal, the processor time it spends waiting for a CD
+# program, and the time to its first window, each against a small program
+# for comparison (benchmark/run_benchmark.py). Not a test: it checks nothing
+# but that the figures could be taken. Installs what is missing first and
+# builds the Windows build in build/windows.
+# Usage: scripts/benchmark.sh [--rounds N]
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}"
+
+# The build's output is shown only when it fails, so that the table stands alone.
+mkdir -p build
+log=build/benchmark-build.log
+if ! { cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake &&
+       cmake --build build/windows -j "$(nproc)"; } >"$log" 2>&1; then
+  cat "$log" >&2
+  echo "benchmark.sh: the Windows build failed" >&2
+  exit 1
+fi
+python3 benchmark/run_benchmark.py build/windows "$@"
