@@ -37,8 +37,9 @@ int ShowWelcome(HINSTANCE instance) {
 }  // namespace
 
 int ReadPendingLaunch() {
-  char pending[260] = {};
-  if (ReadRegText(HKEY_LOCAL_MACHINE, kLauncherKey, kPendingLaunchValue, pending, sizeof(pending)) != ERROR_SUCCESS) {
+  char pending[261] = {};
+  if (ReadRegText(HKEY_LOCAL_MACHINE, kLauncherKey, kPendingLaunchValue, pending, sizeof(pending) - 1) !=
+      ERROR_SUCCESS) {
     return 0;
   }
   if (TakePendingLaunch(pending, kDocumentMode, kLaunchDocument)) return 1;
@@ -69,7 +70,7 @@ int ReadLaunchConfiguration(HINSTANCE instance) {
   g_process.nSkipBrowser = ParseDecimal(skipBrowser) != 0 ? 1 : 0;
 
   ReadRegText(HKEY_LOCAL_MACHINE, kLauncherKey, kWelcomeChoiceValue, g_process.szWelcomeChoice,
-              sizeof(g_process.szWelcomeChoice));
+              sizeof(g_process.szWelcomeChoice) - 1);
   if (ParseDecimal(g_process.szWelcomeChoice) != 0) return 1;
   return ShowWelcome(instance);
 }

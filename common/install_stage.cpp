@@ -5,8 +5,9 @@
 #include "common/text.h"
 
 InstallStage ReadInstallStage() {
-  char stage[16] = {};
-  DWORD size = sizeof(stage);
+  // Up to 16 bytes, all kept: the room has one more for the terminator.
+  char stage[17] = {};
+  DWORD size = sizeof(stage) - 1;
   if (QueryRegValue(HKEY_LOCAL_MACHINE, kLauncherKey, kInstallStageValue, stage, &size) != ERROR_SUCCESS) {
     return InstallStage::kFresh;
   }

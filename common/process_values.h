@@ -21,7 +21,7 @@ struct ProcessValues {
   int nLaunchKind;              // a LaunchKind
   char szLaunchTarget[260];     // document path or web address opened at the end
   int nSkipBrowser;             // 1: the browser step is skipped
-  char szWelcomeChoice[8];      // decimal text: non-zero means no welcome dialog
+  char szWelcomeChoice[9];      // decimal text of up to 8 characters: non-zero means no welcome dialog
   HINSTANCE hResourceInstance;  // where the welcome dialog loads its picture from
   HPALETTE hWelcomePalette;     // the welcome picture's palette while the dialog is up
   int nPaletteEntries;          // entries of that palette; offset of the picture's bits

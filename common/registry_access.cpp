@@ -8,6 +8,9 @@
 
 namespace {
 
+// The longest text the launcher reads from the registry.
+constexpr DWORD kLongestRegText = 260;
+
 // What writing a value came to: the codes of creating the key, of setting the
 // value (not tried when the create failed) and of closing the key.
 struct WriteCodes {
@@ -63,16 +66,17 @@ LONG QueryRegValue(HKEY root, const char* subkey, const char* valueName, void* b
   return queried != ERROR_SUCCESS ? queried : closed;
 }
 
-LONG ReadRegText(HKEY root, const char* subkey, const char* valueName, char* text, DWORD capacity) {
+LONG ReadRegText(HKEY root, const char* subkey, const char* valueName, char* text, DWORD size) {
   // Windows leaves a buffer undefined when a read fails, so the value is read
   // into a scratch buffer and taken over only when the read succeeded.
-  char scratch[261] = {};
-  if (capacity > sizeof(scratch)) capacity = sizeof(scratch);
-  DWORD size = capacity;
-  const LONG result = ReadRegValue(root, subkey, valueName, scratch, &size);
+  char scratch[kLongestRegText] = {};
+  if (size > sizeof(scratch)) size = sizeof(scratch);
+  DWORD returned = size;
+  const LONG result = ReadRegValue(root, subkey, valueName, scratch, &returned);
   if (result != ERROR_SUCCESS) return result;
-  memcpy(text, scratch, size < capacity ? size : capacity);
-  TerminateReadText(text, capacity, size);
+  if (returned > size) returned = size;
+  memcpy(text, scratch, returned);
+  text[returned] = '\0';
   return result;
 }
 

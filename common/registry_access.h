@@ -29,11 +29,12 @@ LONG QueryRegValue(HKEY root, const char* subkey, const char* valueName, void* b
 // text is terminated only if it was stored with its terminator.
 LONG ReadRegValue(HKEY root, const char* subkey, const char* valueName, void* buffer, DWORD* size);
 
-// Reads a text value into `text` (capacity bytes) and terminates it after the
-// bytes returned, inside the buffer, so a stored text without terminator or
-// one that fills the buffer is cut. On failure `text` keeps its contents.
-// Returns the code of ReadRegValue.
-LONG ReadRegText(HKEY root, const char* subkey, const char* valueName, char* text, DWORD capacity);
+// Reads at most `size` bytes of a text value into `text`, which has room for
+// `size` + 1, and terminates them after the bytes returned: every byte read
+// is kept, also when the value fills all `size` bytes or was stored without
+// terminator. On failure `text` keeps its contents. Returns the code of
+// ReadRegValue.
+LONG ReadRegText(HKEY root, const char* subkey, const char* valueName, char* text, DWORD size);
 
 // Sets the REG_SZ value `valueName` under HKEY_CURRENT_USER's RunOnce key to
 // `text` with its terminator. Returns 1 when the value was set, 0 otherwise.

@@ -26,13 +26,14 @@ int CompareFolded(const char* left, const char* right) {
   }
 }
 
-bool ReadText(HKEY root, const char* subkey, const char* valueName, char (&text)[260]) {
-  return ReadRegText(root, subkey, valueName, text, sizeof(text)) == ERROR_SUCCESS;
+// Up to 260 bytes of a text value, all kept.
+bool ReadText(HKEY root, const char* subkey, const char* valueName, char (&text)[261]) {
+  return ReadRegText(root, subkey, valueName, text, sizeof(text) - 1) == ERROR_SUCCESS;
 }
 
 // Netscape counts when its program exists and it is registered for web pages.
 bool NetscapeUsable() {
-  char text[260] = {};
+  char text[261] = {};
   if (!ReadText(HKEY_LOCAL_MACHINE, kNetscapePathKey, "", text) || !FileExists(text)) return false;
   return ReadText(HKEY_CLASSES_ROOT, kHtmlClassKey, "", text) && CompareFolded(text, kNetscapeClass) == 0;
 }
@@ -41,7 +42,7 @@ bool NetscapeUsable() {
 
 BrowserKind DetectBrowser() {
   if (NetscapeUsable()) return BROWSER_USABLE;
-  char version[260] = {};
+  char version[261] = {};
   if (!ReadText(HKEY_LOCAL_MACHINE, kExplorerKey, kExplorerVersionValue, version)) return BROWSER_NONE;
   return CompareFolded(version, kFirstUsableExplorer) < 0 ? BROWSER_OLD_IE : BROWSER_USABLE;
 }

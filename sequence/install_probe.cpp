@@ -55,8 +55,13 @@ void CInstallDlg::OnTimer(UINT_PTR nIDEvent) {
   CDialog::OnTimer(nIDEvent);
 }
 
+// Each tick decides on its own count: a tick dispatched inside another
+// tick's pump counts too, and whichever tick is the sixth ends the wait.
 bool CInstallDlg::HandleProbeTick() {
-  ++m_nTicks;
+  // A timer message with no probe running (any program can post one) does
+  // nothing.
+  if (m_hLookup == nullptr) return true;
+  const int tick = ++m_nTicks;
   if (m_probeDlg.Get() == nullptr) return m_probeDlg.Show(this) != nullptr;
   CProbeDlg* const shown = m_probeDlg.Get();
   const BOOL cancelled = shown->TakeCancel();
@@ -66,7 +71,7 @@ bool CInstallDlg::HandleProbeTick() {
     EndSequence(IDOK);
     return true;
   }
-  if (m_nTicks == kProbeTimeoutTick) {
+  if (tick >= kProbeTimeoutTick) {
     StopProbe();
     if (RunInstallSequence() == kSequenceFinished) EndSequence(IDOK);
     return true;

@@ -34,7 +34,7 @@ TEST(PendingLaunch, KeywordSeparatorAndTarget) {
       {"keyword alone gives an empty target", "WEB_LAUNCH", true, kLaunchWebAddress, ""},
       {"stored with its terminator", std::string("PXI_LAUNCH D:\\a.pxi", 19) + '\0', true, kLaunchDocument,
        "D:\\a.pxi"},
-      // 260 bytes without a terminator: the text is cut inside the buffer.
+      // 260 bytes without a terminator: every byte is kept.
       {"fills the whole buffer", "WEB_LAUNCH " + longTarget, true, kLaunchWebAddress, nullptr},
       {"emptied by the last sequence", std::string(1, '\0'), false, 0, nullptr},
       {"another keyword", "RUN_LAUNCH C:\\x.pxi", false, 0, nullptr},
@@ -50,7 +50,7 @@ TEST(PendingLaunch, KeywordSeparatorAndTarget) {
 
     if (c.present) {
       EXPECT_EQ(g_process.nLaunchKind, c.kind);
-      const std::string expected = c.target != nullptr ? c.target : longTarget.substr(0, 260 - 11 - 1);
+      const std::string expected = c.target != nullptr ? c.target : longTarget;
       EXPECT_EQ(g_process.szLaunchTarget, expected);
     } else {
       EXPECT_EQ(g_process.nLaunchKind, kLaunchDocument);
@@ -170,6 +170,8 @@ TEST(LaunchConfiguration, TheStoredWelcomeChoiceDecidesTheWelcomeDialog) {
   const WelcomeCase cases[] = {
       {"1", true, std::string("1", 2), false},
       {"1 without terminator", true, "1", false},
+      // Every byte of a value that fills the 8 bytes read is parsed.
+      {"8 bytes ending in 1", true, "00000001", false},
       {"0", true, std::string("0", 2), true},
       {"empty", true, std::string(1, '\0'), true},
       {"missing", false, "", true},

@@ -29,6 +29,8 @@ TEST(MainDialog, GreetsByTheInstallStage) {
       {"2 without terminator", true, "2", "Install Plaxium Software",
        "We have successfully installed Microsoft's Internet Explorer"},
       {"3", true, "3", nullptr, nullptr},
+      // Every byte of a value that fills the 16 bytes read is parsed.
+      {"16 bytes ending in 3", true, "0000000000000003", nullptr, nullptr},
       // A stage the launcher never writes counts as a fresh start.
       {"7", true, "7", "Plaxium Installation", "Welcome to Plaxium"},
       {"-1", true, "-1", "Plaxium Installation", "Welcome to Plaxium"},

@@ -86,7 +86,7 @@ TEST(RegistryAccess, QueryRegValueAsAnExistenceTest) {
   EXPECT_EQ(pc.registry().OpenHandleCount(), 0u);
 }
 
-TEST(RegistryAccess, ReadRegTextIsCutInsideItsBuffer) {
+TEST(RegistryAccess, ReadRegTextKeepsEveryByteReadAndTerminatesInsideItsRoom) {
   const struct {
     const char* name;
     std::string stored;
@@ -95,18 +95,18 @@ TEST(RegistryAccess, ReadRegTextIsCutInsideItsBuffer) {
   } cases[] = {
       {"without terminator", "2", "2", ERROR_SUCCESS},
       {"with terminator", std::string("ab", 3), "ab", ERROR_SUCCESS},
-      {"filling the buffer", "abcdefgh", "abcdefg", ERROR_SUCCESS},
+      {"filling the buffer", "abcdefgh", "abcdefgh", ERROR_SUCCESS},
       {"longer than the buffer", "abcdefghi", "before", ERROR_MORE_DATA},
   };
   for (const auto& c : cases) {
     win95::Pc pc;
     pc.registry().SetValue(HKEY_LOCAL_MACHINE, kKey, "ZORT", REG_SZ,
                            std::vector<uint8_t>(c.stored.begin(), c.stored.end()));
-    char buffer[9] = "before";
-    buffer[8] = '!';  // the byte after the buffer of 8
+    char buffer[10] = "before";
+    buffer[9] = '!';  // the byte after the room of 8 bytes and a terminator
     EXPECT_EQ(ReadRegText(HKEY_LOCAL_MACHINE, kKey, "ZORT", buffer, 8), c.result) << c.name;
     EXPECT_STREQ(buffer, c.text) << c.name;
-    EXPECT_EQ(buffer[8], '!') << c.name;
+    EXPECT_EQ(buffer[9], '!') << c.name;
   }
 }
 
