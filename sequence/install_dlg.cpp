@@ -72,12 +72,10 @@ BOOL CInstallDlg::OnInitDialog() {
   SetAutoRunPolicy(0);
   if (!probing) {
     OutputDebugStringA("Error Starting Network Task From Init Dialog\n");
-    // Without a probe no tick or completion would ever move the hidden dialog
-    // on: the sequence runs as after a failed probe.
-    StopProbe();
-    if (RunInstallSequence() == kSequenceFinished) EndSequence(IDOK);
+    RunSequenceWithoutProbe();
   }
-  return TRUE;
+  // A sequence that has ended the dialog leaves it nothing to show.
+  return m_bEnded ? FALSE : TRUE;
 }
 
 void CInstallDlg::FillCdRequestPhrase() {

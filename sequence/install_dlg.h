@@ -64,6 +64,9 @@ class CInstallDlg : public CDialog {
   void StopProbe();
   // After a repeated failure the user is told and the dialog is ended.
   ProbeResult CheckProbeResult();
+  // Without a probe no tick or completion would ever move the hidden dialog
+  // on: after a start that failed, the sequence runs as after a failed probe.
+  void RunSequenceWithoutProbe();
   void OnTimer(UINT_PTR nIDEvent);
 
   // ---- install_sequence.cpp: the steps after a probe.
@@ -89,9 +92,11 @@ class CInstallDlg : public CDialog {
 
   // ---- install_sequence.cpp.
   void EnsureServiceNetworkComponent();
-  // The browser step; false when the user cancelled it (the dialog is ended).
+  // The browser step; false when it stopped (the user cancelled, or no
+  // resume command fits): the dialog is ended.
   bool OfferBrowser();
-  void RunBrowserInstaller();
+  // Writes the resume command and runs the browser installer.
+  void RunBrowserInstaller(const char* resumeCommand);
   void RunProductStep();
   void RecordOutcome();
   // Opens the launch target; on success ends the dialog with `nEndResult`,
@@ -118,7 +123,7 @@ class CInstallDlg : public CDialog {
   UINT_PTR m_nTimerId = 0;           // the probe's one-second timer
   int m_nTicks = 0;                  // timer ticks since the probe started
   ProbeDlgHolder m_probeDlg;         // the probe's progress dialog while shown
-  int m_nProbeStarts = 0;            // probe starts since the dialog opened
+  int m_nProbeStarts = 0;            // probe starts since the dialog opened, failed ones too
   InstallStage m_nStage = InstallStage::kFresh;  // read from the launcher key at the start
   bool m_bEnded = false;             // EndSequence has decided the result
 };

@@ -15,10 +15,12 @@ constexpr int kProbeTimeoutTick = 6;
 
 }  // namespace
 
+// Every start counts, also one that fails (no Winsock, a version too old, the
+// lookup refused): a start after a failed one is a repeat.
 ProbeStart CInstallDlg::StartProbe() {
   if (m_hLookup != nullptr) return kProbeRunning;
-  if (!m_winsock.IsBound() && !m_winsock.Bind()) return kProbeNotStarted;
   ++m_nProbeStarts;
+  if (!m_winsock.IsBound() && !m_winsock.Bind()) return kProbeNotStarted;
   WSADATA startup = {};
   if (m_winsock.Startup(kWinsockVersion, &startup) != 0) return kProbeNotStarted;
   if (startup.wVersion < kWinsockVersion) return kProbeNotStarted;
@@ -39,6 +41,11 @@ void CInstallDlg::StopProbe() {
   if (m_winsock.IsBound()) m_winsock.Cleanup();
   m_winsock.Unbind();
   m_probeDlg.Release();
+}
+
+void CInstallDlg::RunSequenceWithoutProbe() {
+  StopProbe();
+  if (RunInstallSequence() == kSequenceFinished) EndSequence(IDOK);
 }
 
 ProbeResult CInstallDlg::CheckProbeResult() {

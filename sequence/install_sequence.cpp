@@ -22,6 +22,11 @@
 
 namespace {
 
+constexpr const char kNoResumeCommandText[] =
+    "The Plaxium installation cannot go on from this folder: its path is too long for Windows to start the "
+    "installation again after the restart.\n\nPlease start PlaxiNow from the Plaxium CD or from a folder with a "
+    "shorter path.";
+
 // The command that starts the launcher again at the next log-on: its path,
 // one space and its command line. When the whole command does not fit, the
 // path alone is written (the launcher reads no arguments). False when not
@@ -42,7 +47,9 @@ SequenceResult CInstallDlg::RunInstallSequence() {
     // After a repeated failure the dialog has been ended: the network set-up
     // is not offered again inside a dialog that is closing.
     if (m_nProbeStarts > 1) return kSequenceStopped;
-    if (InstallNetworkComponents() == kNetworkSetupDialled) StartProbe();
+    if (InstallNetworkComponents() == kNetworkSetupDialled && StartProbe() != kProbeRunning) {
+      RunSequenceWithoutProbe();
+    }
     return kSequenceStopped;
   }
   EnsureServiceNetworkComponent();
@@ -67,15 +74,22 @@ bool CInstallDlg::OfferBrowser() {
     EndSequence(IDCANCEL);
     return false;
   }
+  // The installer restarts Windows: without a resume command the launcher
+  // would not come back, so the step stops as a cancel does.
+  char resume[260];
+  if (!BuildResumeCommand(resume)) {
+    MessageBox(kNoResumeCommandText, MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
+    EndSequence(IDCANCEL);
+    return false;
+  }
   WriteInstallStage(InstallStage::kBrowserInstalled);
   WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kWelcomeChoiceValue, "1", 2);
-  RunBrowserInstaller();
+  RunBrowserInstaller(resume);
   return true;
 }
 
-void CInstallDlg::RunBrowserInstaller() {
-  char resume[260];
-  if (BuildResumeCommand(resume)) SetRunOnceCommand(kResumeCommandValue, resume);
+void CInstallDlg::RunBrowserInstaller(const char* resumeCommand) {
+  SetRunOnceCommand(kResumeCommandValue, resumeCommand);
   SetConsoleCtrlHandler(MediaCtrlHandler, TRUE);
   RunMediaProgram("msie20.exe", "plaxium\\MSIE\\", "", SW_SHOW, MessageText(kMsgBrowserInstallerFailed),
                   MB_RETRYCANCEL, GetSafeHwnd());

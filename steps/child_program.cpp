@@ -23,39 +23,40 @@ bool GivesUp(int answer) {
   return answer == IDCANCEL || answer == IDABORT || answer == IDIGNORE || answer == IDNO;
 }
 
-// Dispatches the waiting messages; false when a quit request was met.
+// Dispatches the waiting messages; false when a quit request was met (it is
+// taken from the queue: the caller posts it again).
 bool PumpWaitingMessages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-    if (!AfxGetApp()->PumpMessage()) {
-      AfxPostQuitMessage(0);
-      return false;
-    }
+    if (!AfxGetApp()->PumpMessage()) return false;
     Sleep(0);
   }
   return true;
 }
 
 // Waits until the process has ended, dispatching the launcher's messages as
-// they come, without polling. Once a quit request is pending the messages are
-// left for the launcher's own loop and only the process is waited for. False
-// when the process cannot be waited for.
+// they come, without polling. A quit request met meanwhile does not end the
+// wait or the dispatching: it is held and posted again when the wait is
+// over, for the launcher's own loop. False when the process cannot be waited
+// for.
 bool WaitForProcessEnd(HANDLE process) {
   if (process == nullptr || process == INVALID_HANDLE_VALUE) return false;
-  bool quitPending = false;
+  bool quitMet = false;
+  bool ended = false;
   for (;;) {
-    const DWORD woken = quitPending ? WaitForSingleObject(process, INFINITE)
-                                    : MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_ALLINPUT);
-    if (woken == WAIT_OBJECT_0) return true;
-    if (quitPending || woken != WAIT_OBJECT_0 + 1) return false;
-    quitPending = !PumpWaitingMessages();
+    const DWORD woken = MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_ALLINPUT);
+    if (woken == WAIT_OBJECT_0) ended = true;
+    if (woken != WAIT_OBJECT_0 + 1) break;
+    if (!PumpWaitingMessages()) quitMet = true;
   }
+  if (quitMet) AfxPostQuitMessage(0);
+  return ended;
 }
 
 }  // namespace
 
 void DispatchWaitingMessages() {
-  PumpWaitingMessages();
+  if (!PumpWaitingMessages()) AfxPostQuitMessage(0);
 }
 
 int RunMediaProgram(const char* fileName, const char* subdirectory, const char* arguments, WORD showCommand,

@@ -100,15 +100,25 @@ TEST(RunMediaProgram, ReturnsTheExitCodeOnceTheProgramHasEnded) {
   }
 }
 
+// A quit request met during the wait does not stop the dispatching: it is
+// still pending when the runner returns, for the launcher's own loop.
 TEST(RunMediaProgram, DispatchesTheLaunchersMessagesWhileItWaits) {
-  ToolPc home(0, 10000);
-  g_ticks = 0;
-  home.InProcess([] {
-    const UINT_PTR timer = SetTimer(nullptr, 0, 1000, CountTick);
-    EXPECT_EQ(RunMediaProgram("tool.exe", "plaxium\\", "", SW_HIDE, kErrorText, MB_RETRYCANCEL, nullptr), 0);
-    KillTimer(nullptr, timer);
-  });
-  EXPECT_GE(g_ticks, 9);
+  for (const bool quitMeanwhile : {false, true}) {
+    SCOPED_TRACE(quitMeanwhile ? "a quit request after three seconds" : "no quit request");
+    ToolPc home(0, 10000);
+    if (quitMeanwhile) home.pc.clock().Schedule(3000, [] { PostQuitMessage(0); });
+    g_ticks = 0;
+    bool quitPending = false;
+    home.InProcess([&] {
+      const UINT_PTR timer = SetTimer(nullptr, 0, 1000, CountTick);
+      EXPECT_EQ(RunMediaProgram("tool.exe", "plaxium\\", "", SW_HIDE, kErrorText, MB_RETRYCANCEL, nullptr), 0);
+      KillTimer(nullptr, timer);
+      MSG message;
+      quitPending = PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+    });
+    EXPECT_GE(g_ticks, 9);
+    EXPECT_EQ(quitPending, quitMeanwhile);
+  }
 }
 
 TEST(RunMediaProgram, CancellingTheCdPromptRunsNothingAndTellsNothingElse) {

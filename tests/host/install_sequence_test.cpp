@@ -206,6 +206,33 @@ TEST(InstallSequence, TheResumeCommandIsNeverCutShort) {
   }
 }
 
+// A spaced launcher path of 258 characters: quoted, not even the path fits
+// the resume command. The installer would restart Windows without the
+// launcher coming back, so the step stops as a cancel does, and says why.
+TEST(InstallSequence, WithoutRoomForTheResumeCommandTheBrowserStepStops) {
+  const std::string launcher = "C:\\Program Files\\" + std::string(258 - 30, 'L') + "\\PlaxiNow.exe";
+  ASSERT_EQ(launcher.size(), 258u);
+  GreetedPc home;
+  home.PlaceLauncher(launcher);
+  home.WriteConfig(std::string("[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=") + testpc::kServiceAddress + "\r\n");
+  home.RemoveBrowser();
+  home.InstallBrowserInstaller();
+  home.pc.user().Answer("Install Web Browser", IDOK);
+  home.pc.user().Answer("PlaxiNow", IDOK);
+
+  home.pc.Run(testpc::LauncherImage(), launcher, "\"" + launcher + "\"");
+
+  const auto told = home.MessageBoxes("PlaxiNow");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text.rfind("The Plaxium installation cannot go on from this folder", 0), 0u);
+  EXPECT_EQ(told[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+  EXPECT_EQ(home.browserInstallerRuns, 0);
+  EXPECT_FALSE(home.LauncherValue("NARF").has_value());
+  EXPECT_TRUE(home.pc.registry().ValueNames(HKEY_CURRENT_USER, kRunOnceKey).empty());
+  EXPECT_EQ(home.setupRuns, 0);
+  EXPECT_EQ(home.Dialogs(kMainTemplate)[0].result, IDCANCEL);
+}
+
 TEST(InstallSequence, TheOutcomeIsRecordedWhateverTheSetupReports) {
   GreetedPc home;
   testpc::SetupRun failing;

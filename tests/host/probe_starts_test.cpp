@@ -85,4 +85,24 @@ TEST(ProbeStarts, OnlyARepeatedFailureIsTold) {
   EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
 }
 
+// A probe started again that cannot start (Winsock gone meanwhile) is a
+// repeated failure too: the sequence after it tells the user and ends.
+TEST(ProbeStarts, AStartThatFailsCountsAsARepeat) {
+  OnlinePc home;
+  home.pc.winsock().AnswerLookups(100, win95::kWsaHostNotFound);
+  int restarted = -1;
+  RunSteps(home, [&](ProbeSteps& dialog) {
+    dialog.StartProbe();
+    dialog.StopProbe();
+    home.pc.winsock().Remove();
+    restarted = dialog.StartProbe();
+    home.pc.user().Answer("PlaxiNow", IDOK);
+    dialog.RunInstallSequence();
+  });
+
+  EXPECT_EQ(restarted, 0);
+  EXPECT_EQ(home.MessageBoxes("PlaxiNow").size(), 1u);
+  EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+}
+
 }  // namespace

@@ -1,0 +1,53 @@
+// What the main dialog's start tells the dialog manager: TRUE while the
+// dialog goes on (a probe runs), FALSE once the sequence has ended it.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "sequence/install_dlg.h"
+#include "support/online_pc.h"
+
+namespace {
+
+using testpc::OnlinePc;
+
+class StartWatched : public CInstallDlg {
+ public:
+  BOOL m_bStarted = -1;
+
+ protected:
+  BOOL OnInitDialog() override {
+    m_bStarted = CInstallDlg::OnInitDialog();
+    return m_bStarted;
+  }
+};
+
+TEST(MainDialogStart, ReturnsFalseOnceTheSequenceHasEndedTheDialog) {
+  const struct {
+    const char* name;
+    int greeting;  // the answer to the stage greeting
+    std::function<void(OnlinePc&)> setUp;
+    BOOL started;
+  } cases[] = {
+      {"the probe runs", IDOK, [](OnlinePc& home) { home.pc.winsock().NeverAnswer(); }, TRUE},
+      // The failed probe's network set-up ends the dialog.
+      {"no probe: the sequence ran and ended the dialog", IDOK, [](OnlinePc& home) { home.pc.winsock().Remove(); },
+       FALSE},
+      {"the greeting cancelled", IDCANCEL, [](OnlinePc&) {}, FALSE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    c.setUp(home);
+    home.pc.user().Answer(testpc::kGreetingCaption, c.greeting);
+    BOOL started = -1;
+    testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&] {
+      StartWatched dialog;
+      dialog.DoModal();
+      started = dialog.m_bStarted;
+    });
+    EXPECT_EQ(started, c.started);
+  }
+}
+
+}  // namespace
