@@ -13,8 +13,9 @@ PLAXINOW_WINDOWS_PACKAGES=(
   cmake ninja-build python3 googletest
 )
 
-# The host build besides: the native compiler and the prebuilt GoogleTest.
-PLAXINOW_HOST_PACKAGES=(g++ libgtest-dev)
+# The host build besides: the native compilers (clang with its sanitizer
+# run-time libraries) and the prebuilt GoogleTest.
+PLAXINOW_HOST_PACKAGES=(g++ clang libclang-rt-14-dev libgtest-dev)
 
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then

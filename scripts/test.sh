@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs every test: the host tests (plain, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer), the Windows build with its own tests, and the
-# Wine side (conformance program and PlaxiNow.exe's roads under Wine).
+# UndefinedBehaviorSanitizer with GCC and with clang), the Windows build with
+# its own tests, and the Wine side (conformance program and PlaxiNow.exe's roads under Wine).
 # Installs what is missing first. Build folders are under build/. Exits
 # non-zero when anything failed.
 set -uo pipefail
@@ -30,6 +30,10 @@ build_and_test() {
 
 build_and_test "host" build/host
 build_and_test "host with sanitizers" build/sanitize -DPLAXINOW_SANITIZE=ON
+# clang's undefined-behaviour checks also catch a call through a function
+# pointer of the wrong type, which GCC's do not.
+build_and_test "host with clang's sanitizers" build/clang-sanitize -DPLAXINOW_SANITIZE=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 if build_and_test "windows" build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake; then
   echo "=== wine"
   python3 tests/wine/run_tests.py build/windows || failed+=("wine tests")

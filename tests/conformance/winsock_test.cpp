@@ -3,6 +3,9 @@
 // 1.1, WSACleanup once per start-up, and a host-name lookup that answers with
 // a message to a window: wParam the task handle, lParam the length of the
 // host entry and the Winsock error, the entry itself in the caller's buffer.
+#include <windows.h>
+#include <winsock.h>
+
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -13,18 +16,8 @@
 
 namespace {
 
-// Winsock 1.1's start-up data and host entry, declared here as a program that
-// loads the library at run time declares them.
-struct StartupData {
-  WORD wVersion;
-  WORD wHighVersion;
-  char szDescription[257];
-  char szSystemStatus[129];
-  unsigned short iMaxSockets;
-  unsigned short iMaxUdpDg;
-  char* lpVendorInfo;
-};
-
+// Winsock 1.1's host entry, declared here as a program that loads the library
+// at run time reads it; the functions have the types <winsock.h> declares.
 struct HostEntry {
   char* h_name;
   char** h_aliases;
@@ -33,9 +26,9 @@ struct HostEntry {
   char** h_addr_list;
 };
 
-using StartupFunction = int(WINAPI*)(WORD, StartupData*);
-using CleanupFunction = int(WINAPI*)();
-using LookupFunction = HANDLE(WINAPI*)(HWND, UINT, const char*, char*, int);
+using StartupFunction = decltype(&WSAStartup);
+using CleanupFunction = decltype(&WSACleanup);
+using LookupFunction = decltype(&WSAAsyncGetHostByName);
 
 constexpr int kSocketError = -1;
 constexpr DWORD kNotInitialised = 10093;
@@ -117,7 +110,7 @@ TEST_F(WinsockTest, StartupGrantsTheVersionAskedAndCleanupEndsIt) {
   ASSERT_TRUE(winsock.Loaded());
   for (WORD asked : {WORD{0x0101}, WORD{0x0001}}) {
     SCOPED_TRACE(asked);
-    StartupData data;
+    WSADATA data;
     std::memset(&data, 0xcc, sizeof(data));
     ASSERT_EQ(0, winsock.startup(asked, &data));
     EXPECT_EQ(asked, data.wVersion);
@@ -134,7 +127,7 @@ TEST_F(WinsockTest, StartupGrantsTheVersionAskedAndCleanupEndsIt) {
 TEST_F(WinsockTest, ALookupAnswersWithItsHandleItsErrorAndTheHostEntry) {
   Winsock winsock;
   ASSERT_TRUE(winsock.Loaded());
-  StartupData data;
+  WSADATA data;
   ASSERT_EQ(0, winsock.startup(0x0101, &data));
   const HWND window = MakeWindow();
   ASSERT_NE(nullptr, window);
