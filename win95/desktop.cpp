@@ -63,7 +63,7 @@ UINT Desktop::RegisterMessage(const std::string& name) {
   return id;
 }
 
-HWND Desktop::CreateWindowFrom(WindowSpec wanted) {
+HWND Desktop::CreateWindowFrom(WindowCreation wanted) {
   if (wanted.parent && !windows_.Find(wanted.parent)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;

@@ -22,8 +22,9 @@ namespace win95 {
 
 class Pc;
 
-// What a new window is made of; see Desktop::CreateWindowFrom.
-struct WindowSpec {
+// A window's creation record: what a new window is made of; see
+// Desktop::CreateWindowFrom.
+struct WindowCreation {
   std::string className;
   WNDPROC proc = nullptr;
   LONG style = 0;
@@ -94,7 +95,7 @@ class Desktop {
   // Makes a window: WM_NCCREATE and WM_CREATE go to its procedure, then it is
   // shown when `wanted` has WS_VISIBLE. Null when the procedure refuses
   // creation (the window is destroyed again) or the parent is no window.
-  HWND CreateWindowFrom(WindowSpec wanted);
+  HWND CreateWindowFrom(WindowCreation wanted);
   // DestroyWindow: the windows it owns first, then WM_DESTROY to the window
   // and its children (parents first) and WM_NCDESTROY (children first); the
   // window's timers and posted messages go with it.
