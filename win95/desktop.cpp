@@ -278,6 +278,12 @@ void Desktop::CloseForeignWindow(HWND handle) {
   ForgetWindow(handle);
 }
 
+void Desktop::SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  queue_.AddIncoming([this, window, message, wParam, lParam] {
+    if (windows_.Find(window)) SendMessageA(window, message, wParam, lParam);
+  });
+}
+
 void Desktop::EndProcess() {
   for (HWND handle : windows_.TopLevel()) {
     const Window* window = windows_.Find(handle);

@@ -64,6 +64,12 @@ class Desktop {
   HWND OpenForeignWindow(const std::string& caption, const std::string& className);
   void CloseForeignWindow(HWND window);
 
+  // Another program, or Windows itself (WM_QUERYENDSESSION at shut-down),
+  // sends `message` to a window of the launcher: it is delivered the next
+  // time the launcher's thread looks at its queue, as Windows delivers a
+  // message sent from another thread. A window gone by then gets nothing.
+  void SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
   // ---- For win95's Win32 functions --------------------------------------
   Pc& pc() { return pc_; }
   WindowTable& windows() { return windows_; }
