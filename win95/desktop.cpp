@@ -63,7 +63,7 @@ UINT Desktop::RegisterMessage(const std::string& name) {
   return id;
 }
 
-HWND Desktop::CreateWindowFrom(WindowSpec wanted) {
+HWND Desktop::CreateWindowFrom(WindowCreation wanted) {
   if (wanted.parent && !windows_.Find(wanted.parent)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
@@ -276,6 +276,12 @@ void Desktop::CloseForeignWindow(HWND handle) {
   if (!window || !window->foreign) throw std::invalid_argument("CloseForeignWindow: no foreign window is open there");
   SetVisible(handle, false, false);
   ForgetWindow(handle);
+}
+
+void Desktop::SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  queue_.AddIncoming([this, window, message, wParam, lParam] {
+    if (windows_.Find(window)) SendMessageA(window, message, wParam, lParam);
+  });
 }
 
 void Desktop::EndProcess() {

@@ -22,8 +22,9 @@ namespace win95 {
 
 class Pc;
 
-// What a new window is made of; see Desktop::CreateWindowFrom.
-struct WindowSpec {
+// A window's creation record: what a new window is made of; see
+// Desktop::CreateWindowFrom.
+struct WindowCreation {
   std::string className;
   WNDPROC proc = nullptr;
   LONG style = 0;
@@ -63,6 +64,12 @@ class Desktop {
   HWND OpenForeignWindow(const std::string& caption, const std::string& className);
   void CloseForeignWindow(HWND window);
 
+  // Another program, or Windows itself (WM_QUERYENDSESSION at shut-down),
+  // sends `message` to a window of the launcher: it is delivered the next
+  // time the launcher's thread looks at its queue, as Windows delivers a
+  // message sent from another thread. A window gone by then gets nothing.
+  void SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
   // ---- For win95's Win32 functions --------------------------------------
   Pc& pc() { return pc_; }
   WindowTable& windows() { return windows_; }
@@ -94,7 +101,7 @@ class Desktop {
   // Makes a window: WM_NCCREATE and WM_CREATE go to its procedure, then it is
   // shown when `wanted` has WS_VISIBLE. Null when the procedure refuses
   // creation (the window is destroyed again) or the parent is no window.
-  HWND CreateWindowFrom(WindowSpec wanted);
+  HWND CreateWindowFrom(WindowCreation wanted);
   // DestroyWindow: the windows it owns first, then WM_DESTROY to the window
   // and its children (parents first) and WM_NCDESTROY (children first); the
   // window's timers and posted messages go with it.

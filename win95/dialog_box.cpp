@@ -74,7 +74,7 @@ bool CreateControls(HWND dialog, const DialogTemplate& dialogTemplate, const Dia
   Window* window = CurrentDesktop().windows().Find(dialog);
   bool defaultFound = false;
   for (const win95::DialogItemTemplate& item : dialogTemplate.items) {
-    win95::WindowSpec wanted;
+    win95::WindowCreation wanted;
     wanted.className = item.className;
     wanted.proc = win95::ProcOfClass(item.className);
     if (!wanted.proc) return false;
@@ -106,7 +106,7 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC pr
   if (!ReadTemplate(instance, name, &dialogTemplate)) return nullptr;
   win95::Desktop& desktop = CurrentDesktop();
   const DialogUnits units = UnitsOf(dialogTemplate);
-  win95::WindowSpec wanted;
+  win95::WindowCreation wanted;
   wanted.className = dialogTemplate.className.empty() ? "#32770" : dialogTemplate.className;
   wanted.proc = win95::ProcOfClass(wanted.className);
   if (!wanted.proc) return nullptr;

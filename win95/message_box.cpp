@@ -49,7 +49,7 @@ INT_PTR CALLBACK MessageBoxProc(HWND box, UINT message, WPARAM wParam, LPARAM) {
 
 HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, UINT type) {
   win95::Desktop& desktop = CurrentDesktop();
-  win95::WindowSpec wanted;
+  win95::WindowCreation wanted;
   wanted.className = "#32770";
   wanted.proc = DefDlgProcA;
   wanted.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -63,7 +63,7 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
   state.proc = MessageBoxProc;
   state.messageBox = true;
 
-  win95::WindowSpec label;
+  win95::WindowCreation label;
   label.className = "Static";
   label.proc = win95::StaticProc;
   label.style = WS_CHILD | WS_VISIBLE | SS_LEFT;
@@ -76,7 +76,7 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
   const std::vector<ButtonText> buttons = ButtonsOf(type);
   const size_t defaultIndex = ((type & 0x300u) >> 8) < buttons.size() ? (type & 0x300u) >> 8 : 0;
   for (size_t i = 0; i < buttons.size(); ++i) {
-    win95::WindowSpec button;
+    win95::WindowCreation button;
     button.className = "Button";
     button.proc = win95::ButtonProc;
     button.style = WS_CHILD | WS_VISIBLE | WS_TABSTOP | (i == defaultIndex ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);

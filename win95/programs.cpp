@@ -68,6 +68,12 @@ void Programs::FailNextStarts(const std::string& windowsPath, int count) {
   program->failuresLeft = count;
 }
 
+void Programs::DenyExitCodes(const std::string& windowsPath) {
+  Installed* program = InstalledAt(windowsPath);
+  if (program == nullptr) throw std::invalid_argument("no program installed at " + windowsPath);
+  program->exitCodeDenied = true;
+}
+
 size_t Programs::RunningCount() const {
   return static_cast<size_t>(
       std::count_if(processes_.begin(), processes_.end(), [](const Process& p) { return p.running; }));
@@ -252,6 +258,7 @@ BOOL Programs::CreateProcess(LPCSTR applicationName, LPSTR commandLine, BOOL inh
   process.id = nextProcessId_;
   nextProcessId_ += 4;
   process.program = *program;
+  process.exitCodeDenied = installed->exitCodeDenied;
   processes_.push_back(process);
   processInformation->hProcess = NewHandle(index, false);
   processInformation->hThread = NewHandle(index, true);
@@ -277,6 +284,10 @@ BOOL Programs::ExitCode(HANDLE handle, LPDWORD exitCode) {
   const ProcessHandle* entry = HandleOf(handle);
   if (entry == nullptr) {
     Fail(ERROR_INVALID_HANDLE);
+    return FALSE;
+  }
+  if (processes_[entry->process].exitCodeDenied) {
+    Fail(ERROR_ACCESS_DENIED);
     return FALSE;
   }
   *exitCode = processes_[entry->process].exitCode;

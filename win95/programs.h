@@ -65,6 +65,10 @@ class Programs {
   // The next `count` CreateProcessA calls that find this program fail with
   // ERROR_NOT_ENOUGH_MEMORY before it starts.
   void FailNextStarts(const std::string& windowsPath, int count);
+  // GetExitCodeProcess on the processes of this program started from now on
+  // fails with ERROR_ACCESS_DENIED, as for a handle without the right to
+  // query the process.
+  void DenyExitCodes(const std::string& windowsPath);
   const std::vector<ProcessStart>& Starts() const { return starts_; }
   // Process and thread handles the program holds open.
   size_t OpenHandleCount() const { return handles_.size(); }
@@ -104,12 +108,14 @@ class Programs {
     std::filesystem::path hostPath;
     ProgramBehaviour behaviour;
     int failuresLeft = 0;
+    bool exitCodeDenied = false;
   };
   struct Process {
     DWORD id = 0;
     std::string program;
     bool running = true;
     DWORD exitCode = STILL_ACTIVE;
+    bool exitCodeDenied = false;
   };
   struct ProcessHandle {
     size_t process = 0;

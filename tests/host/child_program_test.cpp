@@ -148,6 +148,45 @@ TEST(RunMediaProgram, AMissingProgramIsToldOnceWhateverTheAnswer) {
   EXPECT_TRUE(home.pc.programs().Starts().empty());
 }
 
+// A run that cannot be started or whose end cannot be read is told once,
+// whatever the answer, and returns -1. An over-long path or command line is
+// not cut to fit: a program at the cut path would be started.
+TEST(RunMediaProgram, ARunThatCannotBeCompletedIsToldAndReturnsMinusOne) {
+  const std::string folder = "plaxium\\" + std::string(240, 'f') + "\\";
+  const std::string longPath = "D:\\" + folder + "tool.exe";  // 260 characters: one more than fits
+  const struct {
+    const char* name;
+    std::string subdirectory;
+    std::string arguments;
+    bool exitCodeDenied;
+    size_t starts;
+  } cases[] = {
+      {"the exit code cannot be read", "plaxium\\", "-e", true, 1},
+      {"the program path is too long", folder, "-e", false, 0},
+      {"the command line is too long", "plaxium\\", std::string(600, 'a'), false, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ToolPc home(7, 1000);
+    if (c.exitCodeDenied) home.pc.programs().DenyExitCodes("D:\\plaxium\\tool.exe");
+    home.pc.programs().Install(longPath, [](const std::string&) { return win95::ProgramRun{}; });
+    home.pc.programs().Install(longPath.substr(0, MAX_PATH - 1), [](const std::string&) { return win95::ProgramRun{}; });
+    home.pc.user().Answer(kErrorCaption, IDRETRY);
+    int result = 0;
+    home.InProcess([&] {
+      result = RunMediaProgram("tool.exe", c.subdirectory.c_str(), c.arguments.c_str(), SW_HIDE, kErrorText,
+                               MB_RETRYCANCEL, nullptr);
+    });
+
+    EXPECT_EQ(result, -1);
+    const auto told = home.MessageBoxes(kErrorCaption);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, kErrorText);
+    EXPECT_EQ(home.pc.programs().Starts().size(), c.starts);
+    EXPECT_EQ(home.pc.programs().OpenHandleCount(), 0u);
+  }
+}
+
 TEST(RunMediaProgram, RetriesAFailedStartWhileTheUserAnswersRetry) {
   ToolPc home(7);
   home.pc.programs().FailNextStarts("D:\\plaxium\\tool.exe", 2);

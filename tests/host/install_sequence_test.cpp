@@ -78,6 +78,13 @@ TEST(InstallSequence, TheBrowserFoundDecidesTheOffer) {
   };
   const BrowserCase cases[] = {
       {"Netscape registered", netscape("C:\\NAVIGATOR\\NETSCAPE.EXE", "netscapemarkup"), nullptr},
+      // Netscape is looked for first: an old Internet Explorer beside it is not offered an upgrade.
+      {"Netscape registered beside Internet Explorer 1.0",
+       [&](OnlinePc& home) {
+         netscape("C:\\NAVIGATOR\\NETSCAPE.EXE", "NetscapeMarkup")(home);
+         home.SetExplorerVersion("100");
+       },
+       nullptr},
       {"Netscape path quoted", netscape("\"C:\\NAVIGATOR\\NETSCAPE.EXE\"", "NetscapeMarkup"),
        "Install Web Browser"},
       {"Netscape not registered for .html", netscape("C:\\NAVIGATOR\\NETSCAPE.EXE", "htmlfile"),

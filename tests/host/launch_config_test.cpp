@@ -15,6 +15,9 @@ using testpc::LauncherPc;
 constexpr int kWelcomeTemplate = 101;
 constexpr const char kAccountDocument[] = "D:\\plaxium\\NewAccnt.pxi";
 constexpr const char kDefaultPhrase[] = "Please Insert The Plaxium Install CD.";
+constexpr const char kConfiguredPhrase[] = "Put the disc in, please.";
+// Settings a configuration file may add to MODE and PARAM.
+constexpr const char kPhraseAndSkip[] = "CD_REQUEST_PHRASE=Put the disc in, please.\nSKIPBROWSER=1\n";
 
 struct PendingCase {
   const char* name;
@@ -87,7 +90,7 @@ TEST(LaunchConfiguration, ModeAndParam) {
     LauncherPc home;
     home.InsertCd();
     home.SetLauncherValue("ZORT", std::string("1", 2));
-    home.WriteConfig(c.ini);
+    home.WriteConfig(std::string(c.ini) + kPhraseAndSkip);
 
     home.RunStartUp();
 
@@ -95,13 +98,16 @@ TEST(LaunchConfiguration, ModeAndParam) {
     // The configuration file never sets the launch kind.
     EXPECT_EQ(g_process.nLaunchKind, c.valid ? kLaunchWebAddress : kLaunchDocument);
     EXPECT_TRUE(home.MessageBoxes("Plaxinow Verify").empty());
+    // Its other settings count only when the file passed every check.
+    EXPECT_STREQ(g_process.szCdRequestPhrase, c.valid ? kConfiguredPhrase : kDefaultPhrase);
+    EXPECT_EQ(g_process.nSkipBrowser, c.valid ? 1 : 0);
   }
 }
 
 TEST(LaunchConfiguration, AMissingLaunchDocumentIsTold) {
   LauncherPc home;
   home.InsertCd();
-  home.WriteConfig("[PLAXINOW]\nMODE=pxi_launch\nPARAM=C:\\Games\\Missing.pxi\n");
+  home.WriteConfig(std::string("[PLAXINOW]\nMODE=pxi_launch\nPARAM=C:\\Games\\Missing.pxi\n") + kPhraseAndSkip);
   home.pc.user().Answer("Plaxinow Verify", IDOK);
 
   home.RunStartUp();
@@ -113,6 +119,8 @@ TEST(LaunchConfiguration, AMissingLaunchDocumentIsTold) {
   EXPECT_EQ(told[0].owner, nullptr);
   EXPECT_STREQ(g_process.szLaunchTarget, kAccountDocument);
   EXPECT_EQ(g_process.nLaunchKind, kLaunchDocument);
+  EXPECT_STREQ(g_process.szCdRequestPhrase, kDefaultPhrase);
+  EXPECT_EQ(g_process.nSkipBrowser, 0);
   EXPECT_TRUE(home.Dialogs(kWelcomeTemplate).empty());
 }
 

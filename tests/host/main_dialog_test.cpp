@@ -1,5 +1,6 @@
 // The hidden main dialog: the greeting of the install stage, the CD request
-// phrase it fills in, and what it switches off while it runs.
+// phrase it fills in, what it switches off while it runs, and the CD it asks
+// for when Windows is about to end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,6 +117,27 @@ TEST(MainDialog, HidesWhenAskedForItsTextAndSwitchesOffAutoDialAndCdAutoRun) {
   EXPECT_EQ(policyDuringRun, std::string("\xB5\x00\x00\x00", 4));
   EXPECT_EQ(autoDialDuringRun, std::string(4, '\0'));
   EXPECT_FALSE(visibleAfterTextRequest);
+}
+
+// Windows asks the dialog whether the session may end while the probe runs
+// and the CD has been taken out: the user is asked for the CD.
+TEST(MainDialog, TheEndOfTheSessionAsksForTheCd) {
+  OnlinePc home;
+  home.pc.winsock().NeverAnswer();
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  home.pc.user().Answer("Plaxium Install", IDCANCEL);
+  home.pc.clock().Schedule(1500, [&] {
+    home.EjectCd();
+    home.pc.desktop().SendFromOutside(FindWindowA(nullptr, "Plaxium Installation"), WM_QUERYENDSESSION, 0, 0);
+  });
+
+  home.RunLauncher();
+
+  const auto asked = home.MessageBoxes("Plaxium Install");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].text, "Please Insert The Plaxium Install CD.");
+  EXPECT_EQ(asked[0].style, static_cast<UINT>(MB_OKCANCEL));
+  EXPECT_GE(asked[0].shownAt, 1500u);
 }
 
 }  // namespace

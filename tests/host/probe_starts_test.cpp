@@ -1,6 +1,6 @@
 // Starting and stopping the probe more than once within one main dialog: a
-// start while a lookup is outstanding, a stop of a stopped probe, and a
-// second probe that fails.
+// start while a lookup is outstanding, a stop of a stopped probe, a second
+// probe that fails, and a dialog that closes while its probe runs.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -12,8 +12,11 @@ namespace {
 
 using testpc::OnlinePc;
 
+constexpr int kMainTemplate = 102;
+
 // A main dialog whose opening runs `steps` on the probe instead of the
-// launcher's own opening.
+// launcher's own opening, then ends the dialog with IDOK unless the steps
+// ended it first.
 class ProbeSteps : public CInstallDlg {
  public:
   explicit ProbeSteps(std::function<void(ProbeSteps&)> steps) : m_steps(std::move(steps)) {}
@@ -27,7 +30,7 @@ class ProbeSteps : public CInstallDlg {
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
     m_steps(*this);
-    EndDialog(IDOK);
+    EndSequence(IDOK);
     return FALSE;
   }
 
@@ -78,6 +81,8 @@ TEST(ProbeStarts, OnlyARepeatedFailureIsTold) {
 
   EXPECT_EQ(first, 0);
   EXPECT_EQ(second, 0);
+  // The repeated failure ends the main dialog with IDCANCEL.
+  EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDCANCEL);
   const auto told = home.MessageBoxes("PlaxiNow");
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].text, "Your Internet connection is not working properly.\nClick 'OK' to try again");
@@ -103,6 +108,21 @@ TEST(ProbeStarts, AStartThatFailsCountsAsARepeat) {
   EXPECT_EQ(restarted, 0);
   EXPECT_EQ(home.MessageBoxes("PlaxiNow").size(), 1u);
   EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+}
+
+// Closing the main dialog while its probe runs cancels the lookup and
+// releases Winsock.
+TEST(ProbeStarts, ClosingTheDialogStopsItsProbe) {
+  OnlinePc home;
+  home.pc.winsock().NeverAnswer();
+  RunSteps(home, [](ProbeSteps& dialog) { EXPECT_EQ(dialog.StartProbe(), 1); });
+
+  ASSERT_EQ(home.pc.winsock().Lookups().size(), 1u);
+  ASSERT_EQ(home.pc.winsock().Cancels().size(), 1u);
+  EXPECT_EQ(home.pc.winsock().Cancels()[0].handle, home.pc.winsock().Lookups()[0].handle);
+  EXPECT_EQ(home.pc.winsock().Cleanups().size(), 1u);
+  EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
+  EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
 }
 
 }  // namespace

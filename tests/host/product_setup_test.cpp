@@ -103,6 +103,28 @@ TEST(ProductSetup, OnlyAOneIsSuccess) {
   }
 }
 
+// A setup program missing from the CD is told; its window is still waited
+// for, about a minute, and the setup counts as failed.
+TEST(ProductSetup, AMissingSetupProgramIsToldAndFails) {
+  OnlinePc home;
+  home.pc.drives().RemoveFile("D:\\plaxium\\Setup.exe");
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  home.pc.user().Answer("Plaxium Installation Error", IDRETRY);
+
+  home.RunLauncher();
+
+  const auto told = home.MessageBoxes("Plaxium Installation Error");
+  ASSERT_EQ(told.size(), 1u);
+  EXPECT_EQ(told[0].text, "Unable to run Plaxium installation program (setup.exe)");
+  EXPECT_EQ(told[0].style, static_cast<UINT>(MB_RETRYCANCEL | MB_ICONEXCLAMATION));
+  EXPECT_TRUE(home.StartsOf("Setup.exe").empty());
+  const DWORD waited = home.Dialogs(102).at(0).endedAt - told[0].answeredAt;
+  EXPECT_GE(waited, 60200u);
+  EXPECT_LE(waited, 60600u);
+  EXPECT_EQ(home.LauncherValue("InstallSuccessful"), std::string("0", 2));
+  EXPECT_TRUE(home.pc.shell().Executions().empty());
+}
+
 TEST(ProductSetup, WithoutTheCdAfterTwoPromptsNothingIsInstalled) {
   OnlinePc home;
   home.pc.user().Answer(testpc::kGreetingCaption, IDOK);

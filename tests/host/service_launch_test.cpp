@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/online_pc.h"
 
@@ -13,6 +14,7 @@ using testpc::OnlinePc;
 constexpr const char kLaunchCaption[] = "PlaxiNow";
 constexpr DWORD kTopBitSet = 0x80000000u;
 constexpr int kMainTemplate = 102;
+constexpr const char kProductKey[] = "Software\\Orvex\\Plaxium\\Main";
 
 // An online PC with the service installed whose launcher opens `target`:
 // a web address from the configuration file, or a launch document pending
@@ -44,6 +46,36 @@ TEST(ServiceLaunch, ResultsAboveThirtyTwoAreSuccess) {
       // the sequence.
       EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
     }
+  }
+}
+
+// The software counts as installed when its product key holds
+// "Current Version", whatever its type and bytes; then the service is
+// launched without its setup.
+TEST(ServiceLaunch, CurrentVersionOfAnyTypeMeansInstalled) {
+  const struct {
+    const char* name;
+    bool present;
+    DWORD type;
+    std::vector<uint8_t> data;
+  } cases[] = {
+      {"empty text", true, REG_SZ, {0}},
+      {"no bytes at all", true, REG_SZ, {}},
+      {"a number", true, REG_DWORD, {1, 0, 0, 0}},
+      {"binary", true, REG_BINARY, {0x10, 0x00, 0xFF}},
+      {"missing from the product key", false, REG_SZ, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OnlinePc home;
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+    if (c.present) home.pc.registry().SetValue(HKEY_LOCAL_MACHINE, kProductKey, "Current Version", c.type, c.data);
+    ASSERT_TRUE(home.pc.registry().KeyExists(HKEY_LOCAL_MACHINE, kProductKey));
+
+    home.RunLauncher();
+
+    EXPECT_EQ(home.setupRuns, c.present ? 0 : 1);
+    EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
   }
 }
 

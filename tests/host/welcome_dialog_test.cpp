@@ -155,6 +155,28 @@ TEST(WelcomeDialog, DrawsThePictureThroughItsOwnPalette) {
   EXPECT_GE(draws, 1);
 }
 
+// A launcher whose picture cannot be found paints the dialog without it and
+// works as before.
+TEST(WelcomeDialog, WorksWithoutItsPicture) {
+  WelcomePc home;
+  home.pc.user().OnDialog(kWelcomeCaption).Tick(kDontShowBox).Click(IDOK);
+  home.pc.user().Answer("Plaxium Installation", IDCANCEL);
+
+  home.pc.Run(testpc::LauncherImageWithout(RT_BITMAP, MAKEINTRESOURCEA(106)), home.launcherPath);
+
+  ASSERT_EQ(home.Dialogs(kWelcomeTemplate).size(), 1u);
+  EXPECT_EQ(home.Dialogs(kWelcomeTemplate)[0].result, IDOK);
+  EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
+  EXPECT_EQ(home.Dialogs(kMainTemplate).size(), 1u);
+  int paints = 0;
+  for (const win95::GdiCall& call : home.pc.screen().gdiCalls()) {
+    EXPECT_NE(call.op, win95::GdiOp::kCreatePalette);
+    EXPECT_NE(call.op, win95::GdiOp::kSetDIBitsToDevice);
+    if (call.op == win95::GdiOp::kBeginPaint) ++paints;
+  }
+  EXPECT_GE(paints, 1);
+}
+
 TEST(WelcomeDialog, PaletteEntriesFollowTheBitmapHeader) {
   struct Case {
     DWORD colorsUsed;

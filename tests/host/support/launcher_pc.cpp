@@ -4,12 +4,14 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
 
 #include "framework/afx_functions.h"
+#include "win95/resource_file.h"
 
 namespace testpc {
 namespace {
@@ -50,6 +52,21 @@ win95::Image LauncherImage() {
   win95::Image image;
   image.entry = &WinMain;
   image.resources = resources;
+  return image;
+}
+
+win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name) {
+  win95::Image image = LauncherImage();
+  const win95::ResourceFile file(image.resources);
+  win95::ResourceEntry entry;
+  if (file.Find(win95::ResourceKey(type), win95::ResourceKey(name), &entry) != ERROR_SUCCESS) {
+    throw std::invalid_argument("the launcher's resources hold no such resource");
+  }
+  // An entry runs from its header to the end of its data, padded to a DWORD.
+  const size_t begin = static_cast<size_t>(entry.header - image.resources.data());
+  const size_t length = (static_cast<size_t>(entry.data - entry.header) + entry.size + 3) & ~size_t{3};
+  image.resources.erase(image.resources.begin() + static_cast<std::ptrdiff_t>(begin),
+                        image.resources.begin() + static_cast<std::ptrdiff_t>(std::min(begin + length, image.resources.size())));
   return image;
 }
 

@@ -31,6 +31,8 @@ constexpr const char kDefaultLauncherPath[] = "C:\\PLAXINOW\\PlaxiNow.exe";
 
 // The launcher as a program image: its entry point and its compiled resources.
 win95::Image LauncherImage();
+// The launcher's image with one resource left out of its resources.
+win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name);
 
 class LauncherPc {
  public:
