@@ -31,9 +31,56 @@ CDialog::~CDialog() {
 INT_PTR CDialog::DoModal() {
   if (m_hWnd != nullptr) return -1;
   const CWnd* owner = GetSafeOwner(m_pParentWnd);
-  return ::DialogBoxParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate),
-                           owner != nullptr ? owner->m_hWnd : nullptr, &DialogProcedure,
-                           reinterpret_cast<LPARAM>(this));
+  const HWND ownerWindow = owner != nullptr ? owner->m_hWnd : nullptr;
+  if (ownerWindow != nullptr && ::IsWindowEnabled(ownerWindow)) {
+    ::EnableWindow(ownerWindow, FALSE);
+    m_hModalOwner = ownerWindow;
+  }
+  m_bModal = true;
+  m_bModalEnded = false;
+  m_nModalResult = -1;
+  const HWND window = ::CreateDialogParamA(AfxGetResourceHandle(), MAKEINTRESOURCEA(m_nIDTemplate), ownerWindow,
+                                           &DialogProcedure, reinterpret_cast<LPARAM>(this));
+  if (window != nullptr && !m_bModalEnded) RunModalLoop();
+  m_bModal = false;
+  EnableModalOwner();
+  if (m_hWnd != nullptr) DestroyWindow();
+  return m_nModalResult;
+}
+
+void CDialog::RunModalLoop() {
+  bool showChecked = false;
+  MSG message;
+  while (!m_bModalEnded && m_hWnd != nullptr) {
+    if (!showChecked && !::PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+      // A dialog that hides itself after this stays hidden.
+      showChecked = true;
+      if (!IsWindowVisible()) ShowWindow(SW_SHOWNORMAL);
+      continue;
+    }
+    const BOOL taken = ::GetMessageA(&message, nullptr, 0, 0);
+    if (taken == -1) continue;
+    if (taken == 0) {
+      m_nModalResult = DefaultButtonId();
+      ::PostQuitMessage(static_cast<int>(message.wParam));
+      return;
+    }
+    if (WalkPreTranslateTree(&message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageA(&message);
+  }
+}
+
+void CDialog::EnableModalOwner() {
+  if (m_hModalOwner == nullptr) return;
+  const HWND owner = m_hModalOwner;
+  m_hModalOwner = nullptr;
+  if (::IsWindow(owner)) ::EnableWindow(owner, TRUE);
+}
+
+INT_PTR CDialog::DefaultButtonId() const {
+  const LRESULT defaultId = SendMessage(DM_GETDEFID);
+  return HIWORD(defaultId) == DC_HASDEFID ? LOWORD(defaultId) : IDOK;
 }
 
 BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
@@ -47,7 +94,20 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
 }
 
 void CDialog::EndDialog(int nResult) {
+  if (m_bModal) {
+    m_bModalEnded = true;
+    m_nModalResult = nResult;
+    // The owner is enabled before the dialog hides, so that it takes the
+    // activation, as Windows' own EndDialog does for a modal dialog.
+    EnableModalOwner();
+  }
   ::EndDialog(m_hWnd, nResult);
+}
+
+BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
+  if (pMsg->message < WM_KEYFIRST || pMsg->message > WM_KEYLAST) return FALSE;
+  if (m_hWnd == nullptr || (pMsg->hwnd != m_hWnd && !::IsChild(m_hWnd, pMsg->hwnd))) return FALSE;
+  return IsDialogMessage(pMsg);
 }
 
 BOOL CDialog::OnInitDialog() {

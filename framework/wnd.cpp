@@ -153,6 +153,18 @@ BOOL CWnd::IsDialogMessage(LPMSG message) {
   return ::IsDialogMessageA(m_hWnd, message);
 }
 
+BOOL CWnd::PreTranslateMessage(MSG*) {
+  return FALSE;
+}
+
+BOOL CWnd::WalkPreTranslateTree(MSG* pMsg) {
+  for (HWND window = pMsg->hwnd; window != nullptr; window = ::GetParent(window)) {
+    CWnd* const object = FromHandlePermanent(window);
+    if (object != nullptr && object->PreTranslateMessage(pMsg)) return TRUE;
+  }
+  return FALSE;
+}
+
 void CWnd::OnTimer(UINT_PTR) {
   Default();
 }

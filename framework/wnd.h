@@ -74,6 +74,14 @@ class CWnd : public CCmdTarget {
   // `message`.
   BOOL IsDialogMessage(LPMSG message);
 
+  // A message taken from the queue, before it is translated and dispatched:
+  // TRUE when this object has handled it and it goes no further. Here FALSE.
+  virtual BOOL PreTranslateMessage(MSG* pMsg);
+  // Offers `pMsg` to PreTranslateMessage of the permanent objects of its
+  // window and of the windows up from there (GetParent: a popup's owner
+  // counts), nearest first. TRUE when one of them took it.
+  static BOOL WalkPreTranslateTree(MSG* pMsg);
+
   // ---- The window ----------------------------------------------------------
   BOOL ShowWindow(int showCommand);
   BOOL IsWindowVisible() const;

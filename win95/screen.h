@@ -33,11 +33,11 @@ struct DialogRecord {
   DWORD style = 0;           // the template's styles (DS_CENTER, DS_MODALFRAME, WS_SYSMENU, ...)
   DWORD exStyle = 0;
   HWND window = nullptr;
-  bool modal = false;
+  bool modal = false;        // made by DialogBoxParamA
   DWORD shownAt = 0;
   bool ended = false;        // the window is gone
   DWORD endedAt = 0;
-  INT_PTR result = 0;        // what DialogBoxParamA returned; 0 for a modeless dialog
+  INT_PTR result = 0;        // what the last EndDialog gave; 0 when it was never called
 };
 
 struct VisibilityRecord {

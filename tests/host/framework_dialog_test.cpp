@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/framework.h"
 #include "res/resource.h"
@@ -36,9 +37,11 @@ class CTestDlg : public CDialog {
   int getTexts = 0;
   std::function<void(CTestDlg&)> onInit;
   std::function<void(CTestDlg&)> onTick;
+  std::function<void(CTestDlg&)> onTimer;
 
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
     if (message == WM_GETTEXT) ++getTexts;
+    if (message == WM_TIMER && onTimer) onTimer(*this);
     return CDialog::WindowProc(message, wParam, lParam);
   }
 
@@ -142,6 +145,71 @@ TEST(FrameworkDialog, WindowProcSeesWmGetTextAndTheDefaultHandlingStillAnswersIt
   RunFramework(machine, [&] { dialog.DoModal(); });
   EXPECT_EQ(getTextsSeen, 1);
   EXPECT_EQ(text, kCaption);
+}
+
+// DoModal's loop shows a hidden dialog once, when it first finds nothing to
+// do: a dialog that hides itself later stays hidden, and one ended while it
+// initialises is never shown.
+TEST(FrameworkDialog, TheModalLoopShowsTheDialogOnce) {
+  const struct {
+    const char* name;
+    bool endInInit;
+    std::vector<bool> visibleAtTicks;
+  } cases[] = {
+      {"hidden after the first tick", false, {true, false, false}},
+      {"ended in OnInitDialog", true, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    testpc::LauncherPc machine;
+    CTestDlg dialog;
+    std::vector<bool> visibleAtTicks;
+    dialog.onInit = [&](CTestDlg& self) {
+      self.ShowWindow(SW_HIDE);
+      if (c.endInInit) self.EndDialog(7);
+      self.SetTimer(1, 20);
+    };
+    dialog.onTimer = [&](CTestDlg& self) {
+      visibleAtTicks.push_back(self.IsWindowVisible() != FALSE);
+      if (visibleAtTicks.size() == 1) self.ShowWindow(SW_HIDE);
+      if (visibleAtTicks.size() == 3) self.EndDialog(IDOK);
+    };
+    INT_PTR result = 0;
+    RunFramework(machine, [&] { result = dialog.DoModal(); });
+    EXPECT_EQ(result, c.endInInit ? 7 : IDOK);
+    EXPECT_EQ(visibleAtTicks, c.visibleAtTicks);
+    int shows = 0;
+    for (const win95::VisibilityRecord& change : machine.pc.screen().visibility()) {
+      if (change.caption == kCaption && change.visible) ++shows;
+    }
+    EXPECT_EQ(shows, c.endInInit ? 0 : 1);
+  }
+}
+
+// A quit request ends DoModal's loop and is posted again for the loop
+// outside; DoModal gives the default button's id.
+TEST(FrameworkDialog, AQuitRequestEndsTheModalLoop) {
+  testpc::LauncherPc machine;
+  CTestDlg dialog;
+  dialog.onInit = [](CTestDlg& self) {
+    self.SendMessage(DM_SETDEFID, IDCANCEL);
+    self.SetTimer(1, 20);
+  };
+  dialog.onTimer = [](CTestDlg& self) {
+    self.KillTimer(1);
+    PostQuitMessage(9);
+  };
+  INT_PTR result = 0;
+  MSG left = {};
+  BOOL quitLeft = FALSE;
+  RunFramework(machine, [&] {
+    result = dialog.DoModal();
+    quitLeft = PeekMessageA(&left, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);
+  });
+  EXPECT_EQ(result, IDCANCEL);
+  EXPECT_EQ(dialog.m_hWnd, nullptr);
+  ASSERT_TRUE(quitLeft);
+  EXPECT_EQ(left.wParam, 9u);
 }
 
 TEST(FrameworkDialog, ControlsBoundByDdxControlAreTheObjectsGetDlgItemReturns) {

@@ -68,27 +68,30 @@ TEST(Probe, OutcomesOfTheLookup) {
 }
 
 // A lookup that gets no answer is cancelled, on the sixth tick or when the
-// user presses Cancel in the progress dialog, and the dialog ends then.
+// user cancels the progress dialog, and the dialog ends then. The keys come
+// while the main dialog's modal loop waits for the next tick, so that loop
+// takes them, not the progress dialog's own pump.
 TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
   const struct {
     const char* name;
-    int cancelPressedAtMs;  // after the dialog comes; -1: never
+    std::function<void(win95::DialogScript&)> cancel;  // null: the user does nothing
     DWORD endsAfterMs;
     int mainResult;
   } cases[] = {
-      {"the sixth tick", -1, 6000, IDCANCEL},
-      // The dialog comes on the first tick; Cancel is pressed during the
-      // fourth second and taken on the fourth tick, which ends the launcher.
-      {"Cancel in the progress dialog", 2500, 4000, IDOK},
+      {"the sixth tick", nullptr, 6000, IDCANCEL},
+      // The dialog comes on the first tick; the user cancels during the
+      // fourth second and the fourth tick takes it, which ends the launcher.
+      {"Cancel in the progress dialog", [](win95::DialogScript& s) { s.Click(IDCANCEL); }, 4000, IDOK},
+      {"Escape in the progress dialog", [](win95::DialogScript& s) { s.PressEscape(); }, 4000, IDOK},
+      // Enter presses the default button, which is Cancel.
+      {"Enter in the progress dialog", [](win95::DialogScript& s) { s.PressEnter(); }, 4000, IDOK},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OnlinePc home;
     home.pc.winsock().NeverAnswer();
     home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-    if (c.cancelPressedAtMs >= 0) {
-      home.pc.user().OnDialog(testpc::kProbeCaption).Wait(static_cast<DWORD>(c.cancelPressedAtMs)).Click(IDCANCEL);
-    }
+    if (c.cancel) c.cancel(home.pc.user().OnDialog(testpc::kProbeCaption).Wait(2500));
 
     home.RunLauncher();
 
@@ -107,39 +110,24 @@ TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
   }
 }
 
-// Neither Enter in the progress dialog nor a completion for another lookup
-// stops the probe: the evaluation program starts once, on the answer.
-TEST(Probe, WhatIsNotTheAnswerLeavesTheProbeRunning) {
-  const struct {
-    const char* name;
-    DWORD answerAfterMs;
-    std::function<void(OnlinePc&)> meanwhile;
-  } cases[] = {
-      {"Enter in the progress dialog", 3500,
-       [](OnlinePc& home) { home.pc.user().OnDialog(testpc::kProbeCaption).Wait(500).PressEnter(); }},
-      // A completion that an earlier probe left queued arrives mid-probe.
-      {"a completion for another lookup", 2500,
-       [](OnlinePc& home) {
-         home.pc.clock().Schedule(1500, [] {
-           const HWND main = FindWindowA(nullptr, "Plaxium Installation");
-           PostMessageA(main, WM_USER + 1, 0x5EA1, MAKELPARAM(0, 0));
-         });
-       }},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    OnlinePc home;
-    home.pc.winsock().AnswerLookups(c.answerAfterMs, 0);
-    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-    c.meanwhile(home);
+// A completion that an earlier probe left queued arrives mid-probe: it does
+// not stop the probe, and the evaluation program starts once, on the answer.
+TEST(Probe, ACompletionForAnotherLookupLeavesTheProbeRunning) {
+  constexpr DWORD kAnswerAfterMs = 2500;
+  OnlinePc home;
+  home.pc.winsock().AnswerLookups(kAnswerAfterMs, 0);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  home.pc.clock().Schedule(1500, [] {
+    const HWND main = FindWindowA(nullptr, "Plaxium Installation");
+    PostMessageA(main, WM_USER + 1, 0x5EA1, MAKELPARAM(0, 0));
+  });
 
-    home.RunLauncher();
+  home.RunLauncher();
 
-    const auto evaluations = home.StartsOf("pxnetsue.exe");
-    ASSERT_EQ(evaluations.size(), 1u);
-    EXPECT_GE(evaluations[0].startedAt, c.answerAfterMs);
-    EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
-  }
+  const auto evaluations = home.StartsOf("pxnetsue.exe");
+  ASSERT_EQ(evaluations.size(), 1u);
+  EXPECT_GE(evaluations[0].startedAt, kAnswerAfterMs);
+  EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
 }
 
 struct NoProbeCase {

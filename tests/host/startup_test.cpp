@@ -138,7 +138,8 @@ TEST(StartUp, RunsTheMainDialogAndSetsCdAutoRunBack) {
   EXPECT_EQ(result.exitCode, 0);
   const auto mainDialogs = home.Dialogs(kMainTemplate);
   ASSERT_EQ(mainDialogs.size(), 1u);
-  EXPECT_TRUE(mainDialogs[0].modal);
+  // The greeting was cancelled: the dialog ended through EndDialog.
+  EXPECT_EQ(mainDialogs[0].result, IDCANCEL);
   EXPECT_EQ(home.AutoRunPolicy(), std::string("\x95\x00\x00\x00", 4));
 }
 

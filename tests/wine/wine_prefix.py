@@ -69,6 +69,14 @@ PREFIX_SETTINGS = r"""REGEDIT4
 "WindowText"="0 0 0"
 """
 
+# The symbol font in which Windows draws the glyphs of the caption buttons
+# (the close box's cross is its letter "r"), from Debian's fonts-wine. Windows
+# 95 keeps it in its fonts folder. Debian's Wine never reads the folder where
+# fonts-wine puts Wine's own fonts, and fontconfig knows no font of that name,
+# so without a copy in the prefix's fonts folder the close box shows a plain
+# "r".
+CAPTION_BUTTON_FONT = "/usr/share/wine/fonts/marlett.ttf"
+
 DESKTOP_SIZE = "800x600"
 BOOT_TIMEOUT_S = 300
 STEP_TIMEOUT_S = 120
@@ -219,9 +227,18 @@ def make_base_prefix(path, display):
     try:
         prefix._checked(prefix.run(["wineboot", "--init"], timeout=BOOT_TIMEOUT_S), "wineboot --init")
         prefix.import_registry(PREFIX_SETTINGS.format(desktop=DESKTOP_SIZE))
+        install_font(prefix, CAPTION_BUTTON_FONT)
     finally:
         prefix.stop_server()
     return prefix
+
+
+def install_font(prefix, font_file):
+    """Copies a font file into the prefix's fonts folder, which Wine reads
+    when a program starts."""
+    if not os.path.isfile(font_file):
+        raise WineError("%s is missing (Debian's fonts-wine package installs it)" % font_file)
+    shutil.copy(font_file, prefix.drive_c("windows", "Fonts"))
 
 
 def copy_prefix(base, path):

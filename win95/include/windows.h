@@ -398,9 +398,11 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define WM_NCCREATE 0x0081u
 #define WM_NCDESTROY 0x0082u
 #define WM_GETDLGCODE 0x0087u
+#define WM_KEYFIRST 0x0100u
 #define WM_KEYDOWN 0x0100u
 #define WM_KEYUP 0x0101u
 #define WM_CHAR 0x0102u
+#define WM_KEYLAST 0x0108u
 #define WM_SETICON 0x0080u
 #define WM_GETICON 0x007Fu
 #define WM_VKEYTOITEM 0x002Eu
