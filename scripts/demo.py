@@ -106,7 +106,11 @@ class Demo:
             with self.network.lookups(lookups):
                 launcher = self.prefix.start([program], cwd=cwd)
                 for step in steps:
-                    ui_driver.play(self.prefix, self.build_dir, step.caption, ["wait"], step.window_class)
+                    # The driver makes the window the active one afresh: Wine
+                    # draws a message box without owner with an inactive
+                    # caption (see testbed/uidriver/user_actions.h).
+                    ui_driver.play(self.prefix, self.build_dir, step.caption, ["wait", "activate"],
+                                   step.window_class)
                     time.sleep(PAINT_DELAY_S)
                     self.screenshot(step.name)
                     ui_driver.play(self.prefix, self.build_dir, step.caption, step.actions, step.window_class)

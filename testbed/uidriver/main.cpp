@@ -49,6 +49,10 @@ class Session {
         return Key(VK_RETURN, "pressed Enter", outcome);
       case ActionKind::kEscape:
         return Key(VK_ESCAPE, "pressed Escape", outcome);
+      case ActionKind::kActivate:
+        if (!uidriver::Activate(window_, outcome)) return false;
+        *outcome = "\"" + name_.caption + "\" is active";
+        return true;
       default:
         return OnControl(action, outcome);
     }

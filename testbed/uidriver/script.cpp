@@ -18,6 +18,7 @@ constexpr ActionSyntax kActions[] = {
     {"uncheck", ActionKind::kUncheck, 1}, {"read", ActionKind::kRead, 1},
     {"type", ActionKind::kType, 2},       {"select", ActionKind::kSelect, 2},
     {"enter", ActionKind::kEnter, 0},     {"escape", ActionKind::kEscape, 0},
+    {"activate", ActionKind::kActivate, 0},
 };
 
 const ActionSyntax* FindSyntax(const std::string& name) {

@@ -12,6 +12,7 @@
 //   type CONTROL TEXT     replace an edit's text, typed character by character
 //   select CONTROL TEXT   choose the combo box item that begins with TEXT
 //   enter, escape         press the key in the window
+//   activate              the window is the active one, its caption drawn so
 //
 // CONTROL is a control id in decimal, or the text of the control (the
 // ampersand of a mnemonic ignored).
@@ -23,11 +24,11 @@
 
 namespace uidriver {
 
-enum class ActionKind { kWait, kWaitGone, kClick, kCheck, kUncheck, kRead, kType, kSelect, kEnter, kEscape };
+enum class ActionKind { kWait, kWaitGone, kClick, kCheck, kUncheck, kRead, kType, kSelect, kEnter, kEscape, kActivate };
 
 struct Action {
   ActionKind kind;
-  std::string control;  // empty for wait, wait-gone, enter and escape
+  std::string control;  // empty for wait, wait-gone, enter, escape and activate
   std::string text;     // for type and select
 };
 

@@ -119,4 +119,16 @@ bool PressKey(HWND window, UINT virtualKey, std::string* failure) {
   return true;
 }
 
+bool Activate(HWND window, std::string* failure) {
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof(thread);
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) || thread.hwndActive != window ||
+      GetForegroundWindow() != window) {
+    *failure = "the window is not the active one";
+    return false;
+  }
+  SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
+  return true;
+}
+
 }  // namespace uidriver
