@@ -91,7 +91,9 @@ DWORD WINAPI FakeGetEntryDialParams(LPCSTR phonebook, LPRASDIALPARAMSA parameter
   ras.entryParamsAsked = *parameters;
   if (ras.entryParamsResult != 0) return ras.entryParamsResult;
   CopyName(parameters->szUserName, sizeof(parameters->szUserName), ras.storedUserName);
-  CopyName(parameters->szPassword, sizeof(parameters->szPassword), ras.passwordReturned ? ras.storedPassword : "");
+  // The password field is filled either way: only the flag says whether it
+  // counts.
+  CopyName(parameters->szPassword, sizeof(parameters->szPassword), ras.storedPassword);
   *passwordReturned = ras.passwordReturned;
   return 0;
 }

@@ -71,7 +71,7 @@ class FakeRas {
   DWORD entryParamsResult = 0;
   std::string storedUserName;
   std::string storedPassword;
-  BOOL passwordReturned = TRUE;
+  BOOL passwordReturned = TRUE;  // the flag; szPassword is filled either way
   DWORD editResult = 0;
   // Run inside each RasGetConnectStatusA call (to look at the thread's
   // messages during a wait).
