@@ -13,7 +13,9 @@ struct EntryCredentials {
   int nResult;          // 1, or 0 when RAS has no stored dial parameters for the entry
   BOOL bEnableFields;   // Settings and both credential boxes; FALSE for the local network's entry
   CString strUserName;  // the user name box's text (and the dialog's user name)
-  CString strPassword;  // the password box's text: the stored password when RAS returned one, else empty
+  // The password box's text: the stored password when RAS returned one,
+  // else empty. The dialog keeps no copy: Connect reads the box.
+  CString strPassword;
 };
 
 // The credentials of `entryName`. The local network's entry (`lanEntryName`,

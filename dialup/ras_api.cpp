@@ -8,8 +8,17 @@
 #include "common/text.h"
 #include "dialup/ras_dial_event.h"
 
+const char* const kRasFunctionNames[kRasFunctionCount] = {"RasDialA",
+                                                          "RasHangUpA",
+                                                          "RasGetConnectStatusA",
+                                                          "RasEnumConnectionsA",
+                                                          "RasEditPhonebookEntryA",
+                                                          "RasGetEntryDialParamsA",
+                                                          "RasEnumEntriesA"};
+
 namespace {
 
+// Each function's slot in the binding.
 enum RasSlot {
   kRasDial,
   kRasHangUp,
@@ -18,12 +27,7 @@ enum RasSlot {
   kRasEditPhonebookEntry,
   kRasGetEntryDialParams,
   kRasEnumEntries,
-  kRasSlots
 };
-
-const char* const kRasFunctionNames[kRasSlots] = {
-    "RasDialA",           "RasHangUpA",         "RasGetConnectStatusA", "RasEnumConnectionsA",
-    "RasEditPhonebookEntryA", "RasGetEntryDialParamsA", "RasEnumEntriesA"};
 
 // The live connections looked through before a dial.
 constexpr DWORD kMostConnections = 32;
@@ -46,9 +50,9 @@ void DispatchOneMessage() {
 
 }  // namespace
 
-CRasApi::CRasApi() : m_library("rasapi32.dll", kRasFunctionNames, kRasSlots) { Load(); }
+CRasApi::CRasApi() : m_library("rasapi32.dll", kRasFunctionNames, kRasFunctionCount) { Load(); }
 
-CRasApi::CRasApi(const RasFunctions& functions) : m_library("rasapi32.dll", kRasFunctionNames, kRasSlots) {
+CRasApi::CRasApi(const RasFunctions& functions) : m_library("rasapi32.dll", kRasFunctionNames, kRasFunctionCount) {
   Bind(functions);
 }
 

@@ -25,6 +25,11 @@
 // The result of a RAS call whose function the binding does not hold.
 constexpr DWORD kRasFunctionMissing = ERROR_PROC_NOT_FOUND;
 
+// The names "rasapi32.dll" exports the seven functions under, in the order
+// the binding resolves them.
+constexpr int kRasFunctionCount = 7;
+extern const char* const kRasFunctionNames[kRasFunctionCount];
+
 // The seven RAS functions, in the order the binding resolves them; a null
 // entry is a function the binding does not hold.
 struct RasFunctions {

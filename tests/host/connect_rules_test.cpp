@@ -2,7 +2,6 @@
 // first, the local network's entry, the stored credentials of an entry and
 // the enumeration of the phonebook, over recording stand-ins for RAS.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <cstring>
@@ -61,8 +60,11 @@ TEST(ConnectRules, OnlyTheExactLanEntryNeedsNoCredentials) {
     BOOL lan;
   };
   const Case cases[] = {
-      {"Local Area Network", TRUE}, {"local area network", FALSE}, {"Local Area Network 2", FALSE},
-      {"Local Area", FALSE},        {"", FALSE},
+      {"Local Area Network", TRUE},
+      {"local area network", FALSE},
+      {"Local Area Network 2", FALSE},
+      {"Local Area", FALSE},
+      {"", FALSE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);

@@ -2,17 +2,16 @@
 // every connection state, and the steps taken for sequences of RAS
 // notifications, for Cancel and for Connect, carried out here in the order
 // the dialog carries them out and compared with what the user would see.
+#include "dialup/dial_steps.h"
+
 #include <gtest/gtest.h>
-
-#include <windows.h>
-
 #include <ras.h>
+#include <windows.h>
 
 #include <string>
 #include <vector>
 
 #include "dialup/dial_status_text.h"
-#include "dialup/dial_steps.h"
 
 namespace {
 
@@ -97,8 +96,10 @@ TEST(DialSteps, EveryConnectionStateHasItsStatusText) {
 TEST(DialSteps, TheEntrysNameIsShownWhole) {
   const std::string entry(300, 'n');
   const DialTexts texts = Texts();
-  EXPECT_EQ("Connecting to " + entry + "...", std::string(StatusTextFor(RASCS_ConnectDevice, entry.c_str(), texts).strText));
-  EXPECT_EQ("Sending " + entry + " Login...", std::string(StatusTextFor(RASCS_Authenticate, entry.c_str(), texts).strText));
+  EXPECT_EQ("Connecting to " + entry + "...",
+            std::string(StatusTextFor(RASCS_ConnectDevice, entry.c_str(), texts).strText));
+  EXPECT_EQ("Sending " + entry + " Login...",
+            std::string(StatusTextFor(RASCS_Authenticate, entry.c_str(), texts).strText));
   EXPECT_EQ("Connected to " + entry + ".", std::string(StatusTextFor(RASCS_Connected, entry.c_str(), texts).strText));
 }
 

@@ -2,7 +2,6 @@
 // directory, its functions bound in order up to the first one missing, and
 // no call ever made through a function the binding does not hold.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <set>
@@ -19,6 +18,7 @@ using testras::FakeRas;
 
 constexpr char kRasPath[] = "C:\\WINDOWS\\SYSTEM\\rasapi32.dll";
 const HRASCONN kWorkLine = reinterpret_cast<HRASCONN>(0x101);
+const HWND kOwner = reinterpret_cast<HWND>(0x77);
 
 // The loads and frees of "rasapi32.dll" on the PC so far.
 std::vector<std::string> RasLibraryCalls(win95::Pc& pc) {
@@ -44,7 +44,7 @@ std::set<std::string> ExerciseEveryFunction(CRasApi& ras, FakeRas& fake) {
   RASDIALPARAMSA parameters{};
   BOOL passwordReturned = FALSE;
   ras.GetEntryDialParams(&parameters, &passwordReturned);
-  ras.EditPhonebookEntry(nullptr, "Work");
+  ras.EditPhonebookEntry(kOwner, "Work");
   CWnd notifyWindow;
   ras.Dial("Work", "", "", notifyWindow);
   ras.HangUp();
@@ -73,8 +73,11 @@ TEST(RasBinding, LoadsTheLibraryOnceFromTheSystemDirectory) {
     CRasApi ras;
     EXPECT_EQ(1, ras.Load());
     EXPECT_EQ(1, home.pc.libraries().ReferenceCount("rasapi32.dll"));
-    EXPECT_EQ(ExerciseEveryFunction(ras, fake), std::set<std::string>(testras::kFunctionNames,
-                                                                      testras::kFunctionNames + 7));
+    EXPECT_EQ(ExerciseEveryFunction(ras, fake),
+              std::set<std::string>(kRasFunctionNames, kRasFunctionNames + kRasFunctionCount));
+    EXPECT_EQ(fake.editedEntry, "Work");
+    EXPECT_EQ(fake.editOwner, kOwner);
+    EXPECT_FALSE(fake.phonebookNamed) << "every call is on the default phonebook";
     ras.Unload();
     EXPECT_EQ(0, home.pc.libraries().ReferenceCount("rasapi32.dll"));
     fake.calls.clear();
@@ -84,8 +87,7 @@ TEST(RasBinding, LoadsTheLibraryOnceFromTheSystemDirectory) {
     EXPECT_EQ(kRasFunctionMissing, ras.LastError());
     EXPECT_TRUE(fake.calls.empty()) << "nothing is called once the library is freed";
   });
-  EXPECT_EQ(RasLibraryCalls(home.pc), (std::vector<std::string>{std::string("load ") + kRasPath,
-                                                                 "free rasapi32.dll"}));
+  EXPECT_EQ(RasLibraryCalls(home.pc), (std::vector<std::string>{std::string("load ") + kRasPath, "free rasapi32.dll"}));
 }
 
 TEST(RasBinding, WithoutTheLibraryEveryCallFailsUncalled) {
@@ -105,15 +107,15 @@ TEST(RasBinding, WithoutTheLibraryEveryCallFailsUncalled) {
   EXPECT_TRUE(fake.calls.empty());
   // The constructor's load and the Load above both tried.
   EXPECT_EQ(RasLibraryCalls(home.pc), (std::vector<std::string>{std::string("load ") + kRasPath + " (failed)",
-                                                                 std::string("load ") + kRasPath + " (failed)"}));
+                                                                std::string("load ") + kRasPath + " (failed)"}));
 }
 
 // With function k missing, the ones before it are bound and reached, the
 // ones after it are not bound even though the library has them, and the
 // library stays loaded until the binding goes.
 TEST(RasBinding, BindsInOrderUpToTheFirstMissingFunction) {
-  for (int missing = 0; missing <= 7; ++missing) {
-    const std::string missingName = missing < 7 ? testras::kFunctionNames[missing] : "";
+  for (int missing = 0; missing <= kRasFunctionCount; ++missing) {
+    const std::string missingName = missing < kRasFunctionCount ? kRasFunctionNames[missing] : "";
     SCOPED_TRACE("missing: " + (missingName.empty() ? std::string("none") : missingName));
     testpc::LauncherPc home;
     FakeRas fake;
@@ -123,7 +125,7 @@ TEST(RasBinding, BindsInOrderUpToTheFirstMissingFunction) {
       fake.calls.clear();
       EXPECT_EQ(ras.Load(), 1) << "the library is loaded already";
       EXPECT_EQ(1, home.pc.libraries().ReferenceCount("rasapi32.dll"));
-      const std::set<std::string> bound(testras::kFunctionNames, testras::kFunctionNames + missing);
+      const std::set<std::string> bound(kRasFunctionNames, kRasFunctionNames + missing);
       EXPECT_EQ(ExerciseEveryFunction(ras, fake), bound);
       if (missing <= 4) ExpectPhonebookCallsFail(ras);
     });

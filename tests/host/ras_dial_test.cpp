@@ -3,7 +3,6 @@
 // new dial, the dial parameters RAS receives, a refused dial, and the
 // hang-up's bounded wait on the PC's clock.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <cstdio>
@@ -44,8 +43,8 @@ class RasDialTest : public ::testing::Test {
     testpc::RunInLauncherProcess(home_.pc, home_.launcherPath, [&] {
       g_dispatched = &dispatched_;
       CWnd window;
-      window.Attach(CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr,
-                                       RecordUserMessages, 0));
+      window.Attach(
+          CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr, RecordUserMessages, 0));
       ASSERT_NE(nullptr, window.GetSafeHwnd());
       event_ = RegisterWindowMessageA("RasDialEvent");
       CRasApi ras(fake_.Table());
@@ -71,7 +70,8 @@ class RasDialTest : public ::testing::Test {
     std::vector<std::string> calls;
     for (const testras::RasCall& call : fake_.calls) {
       char handle[16] = "";
-      if (call.connection != nullptr) std::snprintf(handle, sizeof(handle), " %zx", reinterpret_cast<size_t>(call.connection));
+      if (call.connection != nullptr)
+        std::snprintf(handle, sizeof(handle), " %zx", reinterpret_cast<size_t>(call.connection));
       calls.push_back(call.function + handle);
     }
     return calls;
@@ -94,19 +94,36 @@ TEST_F(RasDialTest, ALiveConnectionToTheEntryIsAdoptedOrHungUp) {
     std::vector<std::string> posted;
   };
   const Case cases[] = {
-      {"already connected", {{kLine1, "Work", RASCS_Connected}}, 0,
-       {"RasEnumConnectionsA", "RasGetConnectStatusA 101"}, kLine1, {"8192 0"}},
-      {"the first still dialling, the second connected",
-       {{kLine1, "Work", RASCS_Authenticate}, {kLine2, "Work", RASCS_Connected}}, 0,
-       {"RasEnumConnectionsA", "RasGetConnectStatusA 101", "RasHangUpA 101", "RasGetConnectStatusA 102"}, kLine2,
+      {"already connected",
+       {{kLine1, "Work", RASCS_Connected}},
+       0,
+       {"RasEnumConnectionsA", "RasGetConnectStatusA 101"},
+       kLine1,
        {"8192 0"}},
-      {"its state cannot be read", {{kLine1, "Work", RASCS_Connected, ERROR_INVALID_HANDLE}}, 0,
-       {"RasEnumConnectionsA", "RasGetConnectStatusA 101", "RasHangUpA 101", "RasDialA"}, kDialled, {}},
+      {"the first still dialling, the second connected",
+       {{kLine1, "Work", RASCS_Authenticate}, {kLine2, "Work", RASCS_Connected}},
+       0,
+       {"RasEnumConnectionsA", "RasGetConnectStatusA 101", "RasHangUpA 101", "RasGetConnectStatusA 102"},
+       kLine2,
+       {"8192 0"}},
+      {"its state cannot be read",
+       {{kLine1, "Work", RASCS_Connected, ERROR_INVALID_HANDLE}},
+       0,
+       {"RasEnumConnectionsA", "RasGetConnectStatusA 101", "RasHangUpA 101", "RasDialA"},
+       kDialled,
+       {}},
       {"other entries, one differing only in case",
-       {{kLine1, "work", RASCS_Connected}, {kLine2, "Home", RASCS_Connected}}, 0,
-       {"RasEnumConnectionsA", "RasDialA"}, kDialled, {}},
-      {"the connections cannot be listed", {{kLine1, "Work", RASCS_Connected}}, ERROR_BUFFER_TOO_SMALL,
-       {"RasEnumConnectionsA", "RasDialA"}, kDialled, {}},
+       {{kLine1, "work", RASCS_Connected}, {kLine2, "Home", RASCS_Connected}},
+       0,
+       {"RasEnumConnectionsA", "RasDialA"},
+       kDialled,
+       {}},
+      {"the connections cannot be listed",
+       {{kLine1, "Work", RASCS_Connected}},
+       ERROR_BUFFER_TOO_SMALL,
+       {"RasEnumConnectionsA", "RasDialA"},
+       kDialled,
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

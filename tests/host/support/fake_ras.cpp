@@ -5,11 +5,6 @@
 
 namespace testras {
 
-const char* const kFunctionNames[7] = {"RasDialA",           "RasHangUpA",
-                                       "RasGetConnectStatusA", "RasEnumConnectionsA",
-                                       "RasEditPhonebookEntryA", "RasGetEntryDialParamsA",
-                                       "RasEnumEntriesA"};
-
 namespace {
 
 FakeRas* g_ras = nullptr;
@@ -25,8 +20,8 @@ void CopyName(char* target, size_t capacity, const std::string& name) {
   std::memcpy(target, name.data(), name.size() < capacity ? name.size() : capacity - 1);
 }
 
-DWORD WINAPI FakeDial(LPRASDIALEXTENSIONS extensions, LPCSTR phonebook, LPRASDIALPARAMSA parameters,
-                      DWORD notifierType, LPVOID notifier, LPHRASCONN connection) {
+DWORD WINAPI FakeDial(LPRASDIALEXTENSIONS extensions, LPCSTR phonebook, LPRASDIALPARAMSA parameters, DWORD notifierType,
+                      LPVOID notifier, LPHRASCONN connection) {
   Record("RasDialA");
   FakeRas& ras = Ras();
   ras.phonebookNamed |= extensions != nullptr || phonebook != nullptr;
@@ -98,8 +93,7 @@ DWORD WINAPI FakeGetEntryDialParams(LPCSTR phonebook, LPRASDIALPARAMSA parameter
   return 0;
 }
 
-DWORD WINAPI FakeEnumEntries(LPCSTR reserved, LPCSTR phonebook, LPRASENTRYNAMEA entries, LPDWORD size,
-                             LPDWORD count) {
+DWORD WINAPI FakeEnumEntries(LPCSTR reserved, LPCSTR phonebook, LPRASENTRYNAMEA entries, LPDWORD size, LPDWORD count) {
   Record("RasEnumEntriesA");
   FakeRas& ras = Ras();
   ras.phonebookNamed |= reserved != nullptr || phonebook != nullptr;
@@ -125,18 +119,26 @@ FakeRas::FakeRas() { g_ras = this; }
 FakeRas::~FakeRas() { g_ras = nullptr; }
 
 RasFunctions FakeRas::Table() const {
-  return RasFunctions{FakeDial,           FakeHangUp,         FakeGetConnectStatus, FakeEnumConnections,
-                      FakeEditPhonebookEntry, FakeGetEntryDialParams, FakeEnumEntries};
+  return RasFunctions{FakeDial,
+                      FakeHangUp,
+                      FakeGetConnectStatus,
+                      FakeEnumConnections,
+                      FakeEditPhonebookEntry,
+                      FakeGetEntryDialParams,
+                      FakeEnumEntries};
 }
 
 win95::Libraries::Functions FakeRas::Exports(const std::string& missing) const {
-  const FARPROC functions[7] = {Export(FakeDial),           Export(FakeHangUp),
-                                Export(FakeGetConnectStatus), Export(FakeEnumConnections),
-                                Export(FakeEditPhonebookEntry), Export(FakeGetEntryDialParams),
+  const FARPROC functions[kRasFunctionCount] = {Export(FakeDial),
+                                Export(FakeHangUp),
+                                Export(FakeGetConnectStatus),
+                                Export(FakeEnumConnections),
+                                Export(FakeEditPhonebookEntry),
+                                Export(FakeGetEntryDialParams),
                                 Export(FakeEnumEntries)};
   win95::Libraries::Functions exports;
-  for (int i = 0; i < 7; ++i) {
-    if (missing != kFunctionNames[i]) exports[kFunctionNames[i]] = functions[i];
+  for (int i = 0; i < kRasFunctionCount; ++i) {
+    if (missing != kRasFunctionNames[i]) exports[kRasFunctionNames[i]] = functions[i];
   }
   return exports;
 }

@@ -7,9 +7,8 @@
 #ifndef TESTS_HOST_SUPPORT_FAKE_RAS_H
 #define TESTS_HOST_SUPPORT_FAKE_RAS_H
 
-#include <windows.h>
-
 #include <ras.h>
+#include <windows.h>
 
 #include <functional>
 #include <string>
@@ -20,14 +19,11 @@
 
 namespace testras {
 
-// The exported names, in the binding's order.
-extern const char* const kFunctionNames[7];
-
 // One call, with what the launcher passed that the tests look at.
 struct RasCall {
-  std::string function;            // "RasDialA", ...
-  HRASCONN connection = nullptr;   // RasHangUpA, RasGetConnectStatusA: the handle
-  DWORD tick = 0;                  // GetTickCount when it was made
+  std::string function;           // "RasDialA", ...
+  HRASCONN connection = nullptr;  // RasHangUpA, RasGetConnectStatusA: the handle
+  DWORD tick = 0;                 // GetTickCount when it was made
 };
 
 // A connection that RasEnumConnectionsA lists.
@@ -79,20 +75,21 @@ class FakeRas {
 
   // ---- What the calls were given.
   std::vector<RasCall> calls;
-  RASDIALPARAMSA dialParameters{};   // RasDialA's, as it received them
+  RASDIALPARAMSA dialParameters{};  // RasDialA's, as it received them
   DWORD dialNotifierType = 0;
   LPVOID dialNotifier = nullptr;
   RASDIALPARAMSA entryParamsAsked{};  // RasGetEntryDialParamsA's, as received
   DWORD connectionsSizeGiven = 0;     // RasEnumConnectionsA: buffer size and first dwSize
   DWORD connectionsDwSize = 0;
-  DWORD entriesSizeGiven = 0;         // RasEnumEntriesA: buffer size and first dwSize
+  DWORD entriesSizeGiven = 0;  // RasEnumEntriesA: buffer size and first dwSize
   DWORD entriesDwSize = 0;
-  std::vector<DWORD> statusDwSizes;   // RasGetConnectStatusA: dwSize each time
+  std::vector<DWORD> statusDwSizes;  // RasGetConnectStatusA: dwSize each time
   std::string editedEntry;
   HWND editOwner = nullptr;
-  bool phonebookNamed = false;        // a call named a phonebook instead of the default one
+  bool phonebookNamed = false;  // a call named a phonebook instead of the default one
 
-  int statusCallsSinceHangUp = -1;    // -1: no hang-up yet
+  // Status calls since the last hang-up RAS accepted; -1 before the first.
+  int statusCallsSinceHangUp = -1;
 };
 
 }  // namespace testras
