@@ -116,7 +116,8 @@ class Ras : public SystemLibrary {
   // Dials of `entryName` run through `steps`. The script ends with its first
   // step that has an error or the state RASCS_Connected or
   // RASCS_Disconnected, as a dial ends there; nothing may follow such a step.
-  // A dial that reaches RASCS_Connected leaves the connection up.
+  // A dial that reaches RASCS_Connected leaves the connection up; a script
+  // without steps never gets anywhere.
   void ScriptDial(const std::string& entryName, std::vector<DialStep> steps);
   // RasDialA of `entryName` returns `error` at once and sends nothing; with
   // `writesHandle` it hands out the handle of a connection that has failed
