@@ -70,14 +70,15 @@ struct RasCall {
     kEnumEntries,
   };
   Function function = Function::kDial;
-  std::string entryName;         // dial, entry editor, dial parameters
-  bool phonebookGiven = false;   // dial, entry editor, dial parameters, entries: a phonebook other than the default (null)
-  std::string userName;          // dial
-  std::string password;          // dial
+  std::string entryName;            // dial, entry editor, dial parameters
+  bool phonebookGiven = false;      // dial, entry editor, dial parameters, entries: a phonebook path, not
+                                    // null (Windows 95 keeps one phonebook and ignores the path)
+  std::string userName;             // dial
+  std::string password;             // dial
   HRASCONN handleBefore = nullptr;  // dial: what the caller's handle variable held
   HRASCONN connection = nullptr;    // dial: the handle written (null when none); hang-up, status: the handle given
-  HWND window = nullptr;         // dial: the notify window; entry editor: the owner
-  DWORD bufferSize = 0;          // enumerations: the buffer size given
+  HWND window = nullptr;            // dial: the notify window; entry editor: the owner
+  DWORD bufferSize = 0;             // enumerations: the buffer size given
   DWORD result = 0;
 };
 

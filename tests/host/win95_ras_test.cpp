@@ -191,7 +191,9 @@ TEST(Win95RasTest, EntriesAreListedInPhonebookOrderWhenTheyFit) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     testpc::LauncherPc machine;
-    for (size_t i = 0; i < c.entries; ++i) machine.pc.ras().AddEntry(Entry("Provider " + std::to_string(c.entries - i)));
+    for (size_t i = 0; i < c.entries; ++i) {
+      machine.pc.ras().AddEntry(Entry("Provider " + std::to_string(c.entries - i)));
+    }
     InProcess(machine, [&c](const RasCalls& calls, HWND) {
       std::vector<RASENTRYNAMEA> names(kLauncherEntries);
       std::memset(names.data(), '#', names.size() * sizeof(RASENTRYNAMEA));
