@@ -10,12 +10,14 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "gdi_objects.h"
 #include "global_memory.h"
 #include "icons.h"
 #include "message_queue.h"
+#include "screen.h"
 #include "timers.h"
 #include "window_table.h"
 
@@ -77,6 +79,10 @@ class Desktop {
   // From now on RegisterWindowMessageA answers 0, as when the table of
   // registered names is full.
   void RefuseMessageRegistration() { registrationRefused_ = true; }
+
+  // What a person sees of `dialog` now: its caption and each control's text
+  // as shown, list, state and focus. Nothing for a handle that names no window.
+  std::optional<DialogView> Look(HWND dialog) const;
 
   // ---- For win95's Win32 functions --------------------------------------
   Pc& pc() { return pc_; }
