@@ -305,7 +305,7 @@ void Desktop::DescribeWindow(std::string& out, HWND handle, int depth) const {
   std::ostringstream line;
   line << std::string(2 * depth + 2, ' ');
   if (window->IsChild()) line << "control " << window->id << " ";
-  line << window->className << " \"" << window->text << "\"";
+  line << window->className << " \"" << (window->IsChild() ? ShownTextOf(handle) : window->text) << "\"";
   line << (IsVisible(handle) ? " visible" : " hidden");
   line << ((window->style & WS_DISABLED) ? " disabled" : " enabled");
   if (window->foreign) line << " (another program's)";

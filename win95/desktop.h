@@ -9,12 +9,14 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "gdi_objects.h"
 #include "global_memory.h"
 #include "icons.h"
 #include "message_queue.h"
+#include "screen.h"
 #include "timers.h"
 #include "window_table.h"
 
@@ -69,6 +71,10 @@ class Desktop {
   // time the launcher's thread looks at its queue, as Windows delivers a
   // message sent from another thread. A window gone by then gets nothing.
   void SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+  // What a person sees of `dialog` now: its caption and each control's text
+  // as shown, list, state and focus. Nothing for a handle that names no window.
+  std::optional<DialogView> Look(HWND dialog) const;
 
   // ---- For win95's Win32 functions --------------------------------------
   Pc& pc() { return pc_; }
