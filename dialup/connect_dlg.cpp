@@ -97,6 +97,10 @@ int CConnectDlg::LoadEntryCredentials(const char* name) {
 }
 
 void CConnectDlg::EnableControls(int enable) {
+  // The service list too: a pick while busy would load another entry's
+  // credentials, enable Settings and the credential boxes, and put that
+  // entry's name on the status line of the dial under way.
+  m_cbService.EnableWindow(enable);
   m_edUserName.EnableWindow(enable);
   m_edPassword.EnableWindow(enable);
   m_btnSettings.EnableWindow(enable);
@@ -159,7 +163,7 @@ void CConnectDlg::StopDial() {
 }
 
 LRESULT CConnectDlg::OnRasDialEvent(UINT state) {
-  const DialSteps steps = StepsForDialEvent(state, m_strEntry, LoadDialTexts());
+  const DialSteps steps = StepsForDialEvent(state, m_bDialing, m_strEntry, LoadDialTexts());
   CarryOut(steps);
   return steps.lResult;
 }

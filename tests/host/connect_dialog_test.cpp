@@ -103,6 +103,24 @@ struct DialUpPc : testpc::LauncherPc {
     return shown.empty() ? win95::DialogRecord{} : shown[0];
   }
   HWND DialogWindow() { return Shown().window; }
+
+  // Does `act` to the dialog's window once, as soon as its Cancel button is
+  // disabled, that is while a hang-up waits; greyedActs counts it.
+  void OnceCancelIsGreyed(std::function<void(HWND)> act) {
+    watch_ = [this, act] {
+      const HWND dialog = FindWindowA(nullptr, kCaption);
+      if (dialog != nullptr && greyedActs == 0 && !IsWindowEnabled(GetDlgItem(dialog, IDCANCEL))) {
+        act(dialog);
+        ++greyedActs;
+      }
+      if (dialog != nullptr || greyedActs == 0) pc.clock().Schedule(50, watch_);
+    };
+    pc.clock().Schedule(50, watch_);
+  }
+  int greyedActs = 0;
+
+ private:
+  std::function<void()> watch_;
 };
 
 // The controls of a look that were enabled, by their short names.
@@ -207,7 +225,9 @@ TEST(ConnectDialog, CancelWhileDiallingStopsTheDialAndASecondCancelEndsTheDialog
   EXPECT_EQ(IDCANCEL, home.RunDialog());
 
   ASSERT_EQ(2u, home.Looks().size());
-  EXPECT_EQ("service cancel", Enabled(home.Looks()[0])) << "while dialling";
+  // The service list too: a pick would show another entry's name and
+  // enable Settings and the credential boxes while Work is dialled.
+  EXPECT_EQ("cancel", Enabled(home.Looks()[0])) << "while dialling";
   EXPECT_EQ("Connecting to Work...", TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
   EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[1])) << "after the first Cancel";
   EXPECT_EQ(kCancelled, TextOf(home.Looks()[1], IDC_CONNECT_STATUS));
@@ -450,7 +470,7 @@ TEST(ConnectDialog, PsiNetInfoRunsTheAccountSetUpThenListsTheEntriesAfreshWithEv
     const win95::DialogView& during = home.Looks()[0];
     const win95::DialogView& after = home.Looks()[1];
     if (c.programOnCd) {
-      EXPECT_EQ("service cancel", Enabled(during)) << "while the set-up runs";
+      EXPECT_EQ("cancel", Enabled(during)) << "while the set-up runs";
       const std::vector<win95::ProcessStart>& starts = home.pc.programs().Starts();
       ASSERT_EQ(1u, starts.size());
       EXPECT_EQ(kAccountSetUp, starts[0].program);
@@ -542,24 +562,37 @@ TEST(ConnectDialog, TheCloseBoxWhileAHangUpWaitsDoesNotStopTheDialAgain) {
     if (!c.failure) person.Click(IDCANCEL);
     person.Wait(3000).Look().Click(IDCANCEL);
     // The person clicks the close box as soon as they see Cancel greyed.
-    int closeClicks = 0;
-    std::function<void()> watch = [&] {
-      const HWND dialog = FindWindowA(nullptr, kCaption);
-      if (dialog != nullptr && !IsWindowEnabled(GetDlgItem(dialog, IDCANCEL)) && closeClicks == 0) {
-        PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-        ++closeClicks;
-      }
-      if (dialog != nullptr || closeClicks == 0) home.pc.clock().Schedule(100, watch);
-    };
-    home.pc.clock().Schedule(100, watch);
+    home.OnceCancelIsGreyed([](HWND dialog) { PostMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); });
 
     EXPECT_EQ(IDCANCEL, home.RunDialog());
 
-    EXPECT_EQ(1, closeClicks);
+    EXPECT_EQ(1, home.greyedActs);
     EXPECT_EQ(1u, home.Calls(RasCall::Function::kHangUp).size()) << "the stop under way is not entered again";
     ASSERT_EQ(1u, home.Looks().size()) << "the dialog stayed open";
     EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
   }
+}
+
+// RAS reported the connection up just as the person cancelled: the dialog
+// has hung it up, so it is no success.
+TEST(ConnectDialog, AConnectionReportedDuringTheHangUpOfACancelIsNoSuccess) {
+  DialUpPc home({Entry("Work", "pat")});
+  home.pc.ras().ScriptDial("Work", DialThatHangsOn());
+  home.pc.ras().EndHangUpsAfter(1000);
+  home.Person().Click(IDOK).Wait(1000).Click(IDCANCEL).Wait(3000).Look().Click(IDCANCEL);
+  const UINT notification = RegisterWindowMessageA("RasDialEvent");
+  home.OnceCancelIsGreyed([&home, notification](HWND dialog) {
+    home.pc.desktop().SendFromOutside(dialog, notification, RASCS_Connected, 0);
+  });
+
+  EXPECT_EQ(IDCANCEL, home.RunDialog());
+
+  EXPECT_EQ(1, home.greyedActs);
+  EXPECT_EQ(0u, FirstShown(home.pc.screen(), "Connected to Work."));
+  ASSERT_EQ(1u, home.Looks().size()) << "the dialog stayed open";
+  EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
+  EXPECT_EQ(kCancelled, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+  EXPECT_TRUE(home.pc.ras().Connections().empty());
 }
 
 TEST(ConnectDialog, NoPasswordReachesTheDebuggerOutputOrAMessageBox) {
