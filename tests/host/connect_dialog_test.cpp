@@ -573,6 +573,23 @@ TEST(ConnectDialog, TheCloseBoxWhileAHangUpWaitsDoesNotStopTheDialAgain) {
   }
 }
 
+// A disabled control loses the focus, and with nothing focused Windows
+// hands keys to the dialog as system keys, which the dialog manager ignores:
+// while dialling the focus must be on Cancel, the one control left enabled.
+TEST(ConnectDialog, EscapeStillCancelsADialStartedWithAClickOnConnect) {
+  DialUpPc home({Entry("Work")});
+  home.pc.ras().ScriptDial("Work", DialThatHangsOn());
+  home.Person().Click(IDOK).Wait(1000).Look().PressEscape().Look().PressEscape();
+
+  EXPECT_EQ(IDCANCEL, home.RunDialog());
+
+  ASSERT_EQ(2u, home.Looks().size());
+  EXPECT_TRUE(home.Looks()[0].Control(IDCANCEL)->focused);
+  EXPECT_EQ(kCancelled, TextOf(home.Looks()[1], IDC_CONNECT_STATUS)) << "the first Escape stops the dial";
+  EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[1]));
+  EXPECT_TRUE(home.Looks()[1].Control(IDC_PASSWORD)->focused) << "Cancel lost the focus while the hang-up waited";
+}
+
 // RAS reported the connection up just as the person cancelled: the dialog
 // has hung it up, so it is no success.
 TEST(ConnectDialog, AConnectionReportedDuringTheHangUpOfACancelIsNoSuccess) {
