@@ -97,12 +97,12 @@ int CConnectDlg::LoadEntryCredentials(const char* name) {
 }
 
 void CConnectDlg::EnableControls(int enable) {
-  // The service list too: a pick while busy would load another entry's
-  // credentials, enable Settings and the credential boxes, and put that
-  // entry's name on the status line of the dial under way.
   // The keyboard goes on reaching the dialog, so that Escape still cancels:
   // a focused control that is disabled leaves nothing with the focus.
   if (enable == 0) m_btnCancel.SetFocus();
+  // The service list too: a pick while busy would load another entry's
+  // credentials, enable Settings and the credential boxes, and put that
+  // entry's name on the status line of the dial under way.
   m_cbService.EnableWindow(enable);
   m_edUserName.EnableWindow(enable);
   m_edPassword.EnableWindow(enable);
