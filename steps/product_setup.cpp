@@ -1,5 +1,6 @@
 #include "steps/product_setup.h"
 
+#include "common/message_pump.h"
 #include "common/registry_access.h"
 #include "common/registry_places.h"
 #include "steps/child_program.h"
