@@ -7,7 +7,7 @@
 #include "common/resume_command.h"
 #include "sequence/install_dlg.h"
 #include "steps/evaluation_program.h"
-#include "steps/media.h"
+#include "common/media.h"
 
 int CInstallDlg::InstallDialUpDrivers() {
   // Windows restarts after this step: without a resume command the launcher

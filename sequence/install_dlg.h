@@ -108,6 +108,19 @@ class CInstallDlg : public CDialog {
   // Brings a PC without Internet access to a dial-up connection: the drivers
   // and a restart, or the modem, the account and the connection dialog.
   NetworkSetupResult InstallNetworkComponents();
+  // The drivers are missing: the sign-up offer, the driver message, the
+  // drivers and the restart. Always ends the dialog: IDOK after the driver
+  // step, IDCANCEL after a cancel.
+  NetworkSetupResult InstallMissingDrivers();
+  // The drivers are present: the provider's files, the sign-up offer, the
+  // modem and the account set-up as the PC needs them, then the connection
+  // dialog.
+  NetworkSetupResult ConnectWithDrivers(bool resumed);
+  // The sign-up dialog; false when the user cancelled (the dialog is ended).
+  bool OfferSignUp();
+  // Offers the modem wizard when Windows knows no modem; false when the user
+  // cancelled (the dialog is ended).
+  bool EnsureModem();
 
   // ---- install_dial_up_drivers.cpp.
   // Installs the dial-up drivers with the dialog on screen, writes the resume
