@@ -13,9 +13,10 @@
 // enumerated (RAS answers ERROR_BUFFER_TOO_SMALL).
 constexpr UINT kMostPhonebookEntries = 255;
 
-// Asks RAS for the phonebook's entries, in its order, into `entries`.
-// Returns their count; 0 when RAS fails, and the dialog then leaves its
-// service list as it is. Every name returned is terminated.
-UINT EnumPhonebookEntries(const CRasApi& ras, RASENTRYNAMEA (&entries)[kMostPhonebookEntries]);
+// Asks RAS for the phonebook's entries, in its order, into `entries`, and
+// their number into `count`. FALSE when RAS fails: `count` is 0 then, and
+// the dialog leaves its service list as it is. Every name returned is
+// terminated.
+BOOL EnumPhonebookEntries(const CRasApi& ras, RASENTRYNAMEA (&entries)[kMostPhonebookEntries], UINT& count);
 
 #endif  // DIALUP_ENTRY_ENUMERATION_H

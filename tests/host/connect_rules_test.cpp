@@ -143,7 +143,9 @@ TEST_F(ConnectRulesOverRas, ThePhonebookIsEnumeratedInItsOrder) {
   RASENTRYNAMEA entries[kMostPhonebookEntries];
   std::memset(entries, 0x5A, sizeof(entries));
   fake_.entries = {"Work", "PSINet Interramp", std::string(256, 'h')};
-  ASSERT_EQ(3u, EnumPhonebookEntries(ras, entries));
+  UINT count = 0;
+  ASSERT_TRUE(EnumPhonebookEntries(ras, entries, count));
+  ASSERT_EQ(3u, count);
   EXPECT_EQ(67320u, fake_.entriesSizeGiven);
   EXPECT_EQ(264u, fake_.entriesDwSize);
   EXPECT_FALSE(fake_.phonebookNamed);
@@ -171,7 +173,9 @@ TEST_F(ConnectRulesOverRas, AFailedEnumerationCountsNoEntries) {
     fake_.enumEntriesResult = c.result;
     RASENTRYNAMEA entries[kMostPhonebookEntries];
     std::strcpy(entries[0].szEntryName, "Before");
-    EXPECT_EQ(0u, EnumPhonebookEntries(ras, entries));
+    UINT count = 7;
+    EXPECT_FALSE(EnumPhonebookEntries(ras, entries, count));
+    EXPECT_EQ(0u, count);
     EXPECT_STREQ("Before", entries[0].szEntryName);
   }
 }
