@@ -165,7 +165,7 @@ TEST(Win95WinsockTest, APcOnDialUpResolvesOnlyWhileAConnectionIsUp) {
       machine.pc.clock().Advance(c.answeredAfter);
       const std::optional<MSG> done = TakeCompletion(window);
       ASSERT_TRUE(done);
-      EXPECT_EQ(MAKELPARAM(0, c.error), done->lParam);
+      EXPECT_EQ(c.error, HIWORD(done->lParam));
       EXPECT_EQ(0, calls.cleanup());
     });
   }

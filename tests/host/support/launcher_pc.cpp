@@ -110,6 +110,8 @@ void LauncherPc::InsertCd(char drive) {
   const std::string root = std::string(1, drive) + ":\\";
   PlaceEvaluationProgram(root);
   pc.drives().WriteFile(root + "plaxium\\NewAccnt.pxi", "[Account]\r\nNew=1\r\n");
+  pc.drives().WriteFile(root + "plaxium\\PSI\\instramp.ini", "[Interramp]\r\n");
+  pc.drives().WriteFile(root + "plaxium\\PSI\\rnaph.dll", "MZ");
 }
 
 void LauncherPc::EjectCd(char drive) {
@@ -158,6 +160,10 @@ win95::RunResult LauncherPc::RunLauncher() {
 win95::RunResult LauncherPc::RunStartUp() {
   pc.user().Answer("Plaxium Installation", IDCANCEL);
   return RunLauncher();
+}
+
+void LauncherPc::GiveUpNetworkSetUp() {
+  pc.user().OnDialog("Sign up for an Internet Service Account").Click(IDCANCEL);
 }
 
 std::optional<std::string> LauncherPc::LauncherValue(const std::string& name) {

@@ -52,7 +52,7 @@ class LauncherPc {
 
   // The Plaxium CD's files on `drive`: the evaluation program (a stand-in
   // that answers "-e" with the component bit set it keeps and adds the bits
-  // of "-i N" to it) and the account document.
+  // of "-i N" to it), the account document and the provider's dialer files.
   void InsertCd(char drive = 'D');
   // The evaluation program alone at `directory` + "plaxium\pxnetsue.exe".
   void PlaceEvaluationProgram(const std::string& directory);
@@ -80,6 +80,11 @@ class LauncherPc {
   void InstallControlPanel(win95::ModemWizardPlay play, const std::string& windowsPath = kControlPanelPath);
   // The resume entries and other commands left for the next log-on.
   std::vector<std::string> RunOnceNames();
+
+  // The user gives up the network set-up that a failed probe leads to on a
+  // PC with the dial-up drivers and no phonebook entry: they cancel its
+  // sign-up offer.
+  void GiveUpNetworkSetUp();
 
   // A value of the launcher key, as bytes; nothing when it is missing.
   std::optional<std::string> LauncherValue(const std::string& name);

@@ -14,8 +14,6 @@ std::string FirstLine(const std::string& text) { return text.substr(0, text.find
 OfflinePc::OfflinePc() {
   components = 0;
   pc.winsock().AnswerLookupsWhileDialledUp(800);
-  pc.drives().WriteFile("D:\\plaxium\\PSI\\instramp.ini", "[Interramp]\r\n");
-  pc.drives().WriteFile("D:\\plaxium\\PSI\\rnaph.dll", "MZ");
   pc.programs().Install("D:\\plaxium\\PSI\\Psisetup.exe", [this](const std::string&) {
     ++accountSetUpRuns;
     win95::ProgramRun run;
