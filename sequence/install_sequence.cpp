@@ -2,8 +2,10 @@
 // failed; on the connected road the service's network component, the browser
 // offer and installer, the service's setup or launch, and the outcome kept in
 // the launcher key.
+#include "common/child_program.h"
 #include "common/config_file.h"
 #include "common/install_stage.h"
+#include "common/media.h"
 #include "common/message_table.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
@@ -15,9 +17,7 @@
 #include "launch/service_launch.h"
 #include "res/product_settings.h"
 #include "sequence/install_dlg.h"
-#include "common/child_program.h"
 #include "steps/evaluation_program.h"
-#include "common/media.h"
 #include "steps/product_setup.h"
 
 SequenceResult CInstallDlg::RunInstallSequence() {

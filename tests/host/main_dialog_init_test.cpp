@@ -45,7 +45,9 @@ TEST(MainDialogStart, ReturnsFalseOnceTheSequenceHasEndedTheDialog) {
     if (c.greeting == IDOK) home.GiveUpNetworkSetUp();
     BOOL started = -1;
     testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&] {
+      CopyText(g_process.szCdRequestPhrase, kDefaultCdRequestPhrase);
       CopyText(g_process.szMediaRoot, "D:\\");
+      CopyText(g_process.szMediaProbePath, "D:\\plaxium\\pxnetsue.exe");
       StartWatched dialog;
       dialog.DoModal();
       started = dialog.m_bStarted;
