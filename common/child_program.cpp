@@ -3,13 +3,14 @@
 #include <string.h>
 
 #include "common/files.h"
+#include "common/media.h"
+#include "common/message_pump.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
 #include "common/quoted_command.h"
 #include "common/scoped_handle.h"
 #include "common/text.h"
 #include "framework/framework.h"
-#include "common/media.h"
 
 namespace {
 
@@ -23,41 +24,7 @@ bool GivesUp(int answer) {
   return answer == IDCANCEL || answer == IDABORT || answer == IDIGNORE || answer == IDNO;
 }
 
-// Dispatches the waiting messages; false when a quit request was met (it is
-// taken from the queue: the caller posts it again).
-bool PumpWaitingMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-    if (!AfxGetApp()->PumpMessage()) return false;
-    Sleep(0);
-  }
-  return true;
-}
-
-// Waits until the process has ended, dispatching the launcher's messages as
-// they come, without polling. A quit request met meanwhile does not end the
-// wait or the dispatching: it is held and posted again when the wait is
-// over, for the launcher's own loop. False when the process cannot be waited
-// for.
-bool WaitForProcessEnd(HANDLE process) {
-  if (process == nullptr || process == INVALID_HANDLE_VALUE) return false;
-  bool quitMet = false;
-  bool ended = false;
-  for (;;) {
-    const DWORD woken = MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_ALLINPUT);
-    if (woken == WAIT_OBJECT_0) ended = true;
-    if (woken != WAIT_OBJECT_0 + 1) break;
-    if (!PumpWaitingMessages()) quitMet = true;
-  }
-  if (quitMet) AfxPostQuitMessage(0);
-  return ended;
-}
-
 }  // namespace
-
-void DispatchWaitingMessages() {
-  if (!PumpWaitingMessages()) AfxPostQuitMessage(0);
-}
 
 int RunMediaProgram(const char* fileName, const char* subdirectory, const char* arguments, WORD showCommand,
                     const char* errorText, UINT buttons, HWND owner) {

@@ -19,11 +19,6 @@ constexpr int kProgramNotRun = -1;
 int RunMediaProgram(const char* fileName, const char* subdirectory, const char* arguments, WORD showCommand,
                     const char* errorText, UINT buttons, HWND owner);
 
-// Dispatches the messages waiting for the launcher's thread; returns when none
-// is left or when a quit request was met (which is posted again, so the
-// launcher's own loop still sees it).
-void DispatchWaitingMessages();
-
 // Console control handler installed around the browser installer: on log-off
 // and shut-down the CD is asked for first. Always returns TRUE.
 BOOL WINAPI MediaCtrlHandler(DWORD ctrlType);

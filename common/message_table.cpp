@@ -26,8 +26,23 @@ const char* const kMessages[24] = {
           "\n"
           "Click OK to continue or Cancel to exit.",
     /* 3 */ "PlaxiNow",
-    /* 4 */ "",
-    /* 5 */ "",
+    /* 4 */ "Plaxium has detected that your computer does not have the software drivers installed which are "
+          "required to make a connection to the Internet.\n"
+          "\n"
+          "But, never fear!  We will install these easily from your Microsoft Windows '95 CD. Installing these "
+          "drivers should not affect any of your other PC programs or Windows '95.\n"
+          "\n"
+          "After these drivers are installed, your PC will automatically reboot to make the new drivers take "
+          "effect and we will continue the Plaxium installation process.\n"
+          "\n"
+          "Get your Microsoft Windows '95 CD ready!\n"
+          "\n"
+          "Click OK to continue, or Cancel to exit.",
+    /* 5 */ "To play games over Plaxium, you need to have a modem installed.  We were unable to detect a modem on "
+          "your PC, however we can set it up for you now. Please make sure that your modem hardware is properly "
+          "connected to your PC.\n"
+          "\n"
+          "Click OK to continue or Cancel to exit.",
     /* 6 */ "Since Plaxium provides lots of great game information on the World Wide Web, we request that you "
           "install either Microsoft's Internet Explorer or Netscape's Navigator.  We can install Microsoft's "
           "Internet Explorer Web browser for you now. Do you wish to install Microsoft's Internet Explorer "

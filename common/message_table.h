@@ -8,6 +8,8 @@ enum MessageEntry {
   kMsgStage1CheckModem = 1,
   kMsgStage2InstallSoftware = 2,
   kMsgLauncherCaption = 3,
+  kMsgInstallDrivers = 4,
+  kMsgInstallModem = 5,
   kMsgInstallBrowser = 6,
   kMsgConnectionNotWorking = 7,
   kMsgNoBrowserForUrl = 8,

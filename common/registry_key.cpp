@@ -33,6 +33,15 @@ LONG RegistryKey::OpenForQuery(HKEY root, const char* subkey) {
   return Keep(RegOpenKeyExA(root, subkey, 0, KEY_QUERY_VALUE, &m_hKey), m_hKey);
 }
 
+LONG RegistryKey::OpenWithAccess(HKEY root, const char* subkey, REGSAM access) {
+  Close();
+  return Keep(RegOpenKeyExA(root, subkey, 0, access, &m_hKey), m_hKey);
+}
+
+LONG RegistryKey::EnumSubkey(DWORD index, char* name, DWORD size) const {
+  return RegEnumKeyA(m_hKey, index, name, size);
+}
+
 LONG RegistryKey::SetValue(const char* valueName, DWORD type, const void* data, DWORD byteCount) const {
   return RegSetValueExA(m_hKey, valueName, 0, type, static_cast<const BYTE*>(data), byteCount);
 }

@@ -23,6 +23,8 @@ class RegistryKey {
   LONG Open(HKEY root, const char* subkey);
   // RegOpenKeyExA with KEY_QUERY_VALUE.
   LONG OpenForQuery(HKEY root, const char* subkey);
+  // RegOpenKeyExA with the given access; `root` may be another held key.
+  LONG OpenWithAccess(HKEY root, const char* subkey, REGSAM access);
 
   // RegSetValueExA with the given type and exactly `byteCount` bytes.
   LONG SetValue(const char* valueName, DWORD type, const void* data, DWORD byteCount) const;
@@ -30,6 +32,10 @@ class RegistryKey {
   // receives the bytes returned (buffer and size may both be null).
   LONG QueryValue(const char* valueName, void* buffer, DWORD* size) const;
 
+  // RegEnumKeyA: the name of subkey `index` into `name` of `size` bytes.
+  LONG EnumSubkey(DWORD index, char* name, DWORD size) const;
+  // The handle, to open subkeys below it; null when no key is held.
+  HKEY Handle() const { return m_hKey; }
   // Closes the key when held; returns RegCloseKey's code (ERROR_SUCCESS when
   // none was held).
   LONG Close();

@@ -8,6 +8,7 @@
 #define IDD_WELCOME 101
 #define IDD_INSTALL 102
 #define IDD_PROBE 103
+#define IDD_SIGNUP 130
 #define IDD_CONNECT 166
 
 // The welcome dialog's picture (a 216 x 216, 256-colour device-independent

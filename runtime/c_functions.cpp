@@ -38,6 +38,16 @@ int memcmp(const void* first, const void* second, size_t count) {
   return 0;
 }
 
+int strncmp(const char* first, const char* second, size_t count) {
+  for (size_t n = 0; n < count; ++n) {
+    const unsigned char a = static_cast<unsigned char>(first[n]);
+    const unsigned char b = static_cast<unsigned char>(second[n]);
+    if (a != b) return a < b ? -1 : 1;
+    if (a == '\0') return 0;
+  }
+  return 0;
+}
+
 size_t strlen(const char* text) {
   size_t length = 0;
   while (text[length] != '\0') ++length;

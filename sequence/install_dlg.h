@@ -105,13 +105,34 @@ class CInstallDlg : public CDialog {
   void LaunchService(int nEndResult);
 
   // ---- install_network_components.cpp.
-  // Stands in for the network components sequence until it is built: ends the
-  // dialog with IDCANCEL.
+  // Brings a PC without Internet access to a dial-up connection: the drivers
+  // and a restart, or the modem, the account and the connection dialog.
   NetworkSetupResult InstallNetworkComponents();
+  // The drivers are missing: the sign-up offer, the driver message, the
+  // drivers and the restart. Always ends the dialog: IDOK after the driver
+  // step, IDCANCEL after a cancel.
+  NetworkSetupResult InstallMissingDrivers();
+  // The drivers are present: the provider's files, the sign-up offer, the
+  // modem and the account set-up as the PC needs them, then the connection
+  // dialog.
+  NetworkSetupResult ConnectWithDrivers(bool resumed);
+  // The sign-up dialog; false when the user cancelled (the dialog is ended).
+  bool OfferSignUp();
+  // Offers the modem wizard when Windows knows no modem; false when the user
+  // cancelled (the dialog is ended).
+  bool EnsureModem();
+
+  // ---- install_dial_up_drivers.cpp.
+  // Installs the dial-up drivers with the dialog on screen, writes the resume
+  // entry and asks for the launcher's CD (askFirst 1). Returns CheckMedia's
+  // result: 1 when the CD is back, 0 when the user cancelled (or no resume
+  // command fits: nothing is installed then).
+  int InstallDialUpDrivers();
 
   // How the dialog shows itself: kShowModeVisible keeps it on screen; any
   // other value hides it whenever its text is asked for.
   static constexpr int kShowModeVisible = 4;
+  static constexpr int kShowModeHidden = 1;
   int m_nShowMode = 0;
   HICON m_hIcon = nullptr;  // large, small and drag icon
   // The probe's outcome, as bits: kConnectedBit once a lookup succeeded.

@@ -2,44 +2,23 @@
 // failed; on the connected road the service's network component, the browser
 // offer and installer, the service's setup or launch, and the outcome kept in
 // the launcher key.
+#include "common/child_program.h"
 #include "common/config_file.h"
 #include "common/install_stage.h"
+#include "common/media.h"
 #include "common/message_table.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
-#include "common/quoted_command.h"
 #include "common/registry_access.h"
 #include "common/registry_places.h"
+#include "common/resume_command.h"
 #include "common/text.h"
 #include "launch/browser_detection.h"
 #include "launch/service_launch.h"
 #include "res/product_settings.h"
 #include "sequence/install_dlg.h"
-#include "common/child_program.h"
 #include "steps/evaluation_program.h"
-#include "common/media.h"
 #include "steps/product_setup.h"
-
-namespace {
-
-constexpr const char kNoResumeCommandText[] =
-    "The Plaxium installation cannot go on from this folder: its path is too long for Windows to start the "
-    "installation again after the restart.\n\nPlease start PlaxiNow from the Plaxium CD or from a folder with a "
-    "shorter path.";
-
-// The command that starts the launcher again at the next log-on: its path,
-// one space and its command line. When the whole command does not fit, the
-// path alone is written (the launcher reads no arguments). False when not
-// even the path fits.
-bool BuildResumeCommand(char (&command)[260]) {
-  PathText path;
-  if (!path.AssignModulePath()) return false;
-  const char* commandLine = GetCommandLineA();
-  if (commandLine != nullptr && BuildQuotedCommand(command, sizeof(command), path, commandLine)) return true;
-  return BuildQuotedCommand(command, sizeof(command), path, nullptr);
-}
-
-}  // namespace
 
 SequenceResult CInstallDlg::RunInstallSequence() {
   m_dwStatus &= kConnectedBit;

@@ -35,7 +35,7 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
 }
 
 UINT WINAPI GetWindowsDirectoryA(LPSTR lpBuffer, UINT uSize) {
-  return win95::Drives::CopyDirectory(Pc::Current().drives().WindowsDirectory(), lpBuffer, uSize);
+  return Pc::Current().drives().WindowsDirectoryInto(lpBuffer, uSize);
 }
 
 UINT WINAPI GetSystemDirectoryA(LPSTR lpBuffer, UINT uSize) {

@@ -6,6 +6,7 @@
 #include "pc.h"
 #include "process_end.h"
 #include "programs.h"
+#include "session.h"
 
 using win95::Pc;
 
@@ -46,6 +47,14 @@ void WINAPI ExitProcess(UINT uExitCode) {
   throw win95::ProcessEnd{static_cast<int>(uExitCode), false};
 }
 
+DWORD WINAPI GetCurrentProcessId() {
+  return Pc::Current().programs().CurrentProcessId();
+}
+
+DWORD WINAPI GetCurrentThreadId() {
+  return win95::Programs::ThreadOf(Pc::Current().programs().CurrentProcessId());
+}
+
 LPSTR WINAPI GetCommandLineA() {
   return Pc::Current().programs().CommandLine();
 }
@@ -63,8 +72,11 @@ DWORD WINAPI GetTickCount() {
 }
 
 // Even Sleep(0) costs a millisecond of virtual time, so that a loop that
-// polls with it moves the clock on and ends.
+// polls with it moves the clock on and ends. A program that sleeps while
+// Windows shuts down ends there.
 void WINAPI Sleep(DWORD dwMilliseconds) {
   if (dwMilliseconds == INFINITE) throw win95::Stuck("Sleep(INFINITE): the program sleeps for ever");
-  Pc::Current().clock().Advance(dwMilliseconds == 0 ? 1 : dwMilliseconds);
+  Pc& pc = Pc::Current();
+  pc.session().EndProgramIfShuttingDown();
+  pc.clock().Advance(dwMilliseconds == 0 ? 1 : dwMilliseconds);
 }

@@ -29,6 +29,7 @@ WEB_LAUNCH_CONFIGURATION = sample_media.configuration_text("WEB_LAUNCH", SERVICE
 
 # Captions and texts of what the user meets.
 WELCOME_CAPTION = "Connect to Plaxium"
+SIGN_UP_CAPTION = "Sign up for an Internet Service Account"
 STAGE_CAPTION = "Plaxium Installation"
 STAGE_0_OPENING = "Welcome to Plaxium, the place for fast multiplayer games over the Internet."
 CD_PROMPT_CAPTION = "Plaxium Install"
@@ -139,11 +140,13 @@ def setup_command_line(machine):
 def road_cd_welcome_continue(side, version=wine_prefix.WINDOWS_95):
     """CD in the CD-ROM drive, a valid configuration file beside the launcher,
     no connection: the welcome dialog, box ticked, Continue; the stage
-    greeting, OK; the probe fails and the network step ends the main dialog."""
+    greeting, OK; the probe fails, and the user cancels the network set-up's
+    sign-up offer, which ends the main dialog."""
     road = Road(side, "road-welcome", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION, version=version)
     with road:
         road.play(WELCOME_CAPTION, ["check", "1000", "click", OK, "wait-gone"])
         road.play(STAGE_CAPTION, ["click", OK])
+        road.play(SIGN_UP_CAPTION, ["click", CANCEL])
         road.wait_for_launcher_end()
     expect_values(road.prefix.machine_registry(), LAUNCHER_KEY, {"ZORT": text("1"), "NARF": None})
     user = road.prefix.user_registry()

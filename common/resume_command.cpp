@@ -1,0 +1,19 @@
+#include "common/resume_command.h"
+
+#include <windows.h>
+
+#include "common/path_text.h"
+#include "common/quoted_command.h"
+
+const char kNoResumeCommandText[] =
+    "The Plaxium installation cannot go on from this folder: its path is too long for Windows to start the "
+    "installation again after the restart.\n\nPlease start PlaxiNow from the Plaxium CD or from a folder with a "
+    "shorter path.";
+
+bool BuildResumeCommand(char (&command)[260]) {
+  PathText path;
+  if (!path.AssignModulePath()) return false;
+  const char* commandLine = GetCommandLineA();
+  if (commandLine != nullptr && BuildQuotedCommand(command, sizeof(command), path, commandLine)) return true;
+  return BuildQuotedCommand(command, sizeof(command), path, nullptr);
+}
