@@ -7,6 +7,7 @@
 #include "common_controls.h"
 #include "desktop.h"
 #include "drives.h"
+#include "faults.h"
 #include "libraries.h"
 #include "process_end.h"
 #include "programs.h"
@@ -52,6 +53,7 @@ struct Pc::Parts {
   Winsock winsock;
   Ras ras;
   Shell shell;
+  Faults faults;
 };
 
 Pc::Pc() {
@@ -90,6 +92,7 @@ Screen& Pc::screen() { return parts_->screen; }
 Winsock& Pc::winsock() { return parts_->winsock; }
 Ras& Pc::ras() { return parts_->ras; }
 Shell& Pc::shell() { return parts_->shell; }
+Faults& Pc::faults() { return parts_->faults; }
 
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();

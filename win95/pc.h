@@ -31,6 +31,7 @@ class Screen;
 class Winsock;
 class Ras;
 class Shell;
+class Faults;
 
 // The program a test starts on the PC: its entry point (the launcher's
 // WinMain) and its compiled resources (the bytes of the .res file).
@@ -76,6 +77,8 @@ class Pc {
   Winsock& winsock();
   Ras& ras();
   Shell& shell();
+  // Calls a test makes fail on purpose (faults.h).
+  Faults& faults();
 
   // Runs `image` as a process started from `exePath` (a Windows path on one
   // of the PC's drives) with `commandLine` as GetCommandLineA reports it
