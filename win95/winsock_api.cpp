@@ -12,15 +12,9 @@
 using win95::Fault;
 using win95::Pc;
 
-namespace {
-
-constexpr int kSystemNotReady = 10091;  // WSASYSNOTREADY: the network subsystem is unusable
-constexpr int kNoBuffers = 10055;       // WSAENOBUFS: no room for another asynchronous request
-
-}  // namespace
 
 int WINAPI WSAStartup(WORD wVersionRequested, LPWSADATA lpWSAData) {
-  if (Pc::Current().faults().Fails(Fault::kWinsockStartup, "WSAStartup")) return kSystemNotReady;
+  if (Pc::Current().faults().Fails(Fault::kWinsockStartup, "WSAStartup")) return win95::kWsaSysNotReady;
   return Pc::Current().winsock().Startup(wVersionRequested, lpWSAData);
 }
 
@@ -28,7 +22,7 @@ int WINAPI WSACleanup() { return Pc::Current().winsock().Cleanup(); }
 
 HANDLE WINAPI WSAAsyncGetHostByName(HWND hWnd, UINT wMsg, const char* name, char* buf, int buflen) {
   if (Pc::Current().faults().Fails(Fault::kWinsockLookup, std::string("WSAAsyncGetHostByName ") + (name ? name : ""))) {
-    SetLastError(kNoBuffers);
+    SetLastError(win95::kWsaEnobufs);
     return nullptr;
   }
   return Pc::Current().winsock().LookUp(hWnd, wMsg, name, buf, buflen);
