@@ -1,0 +1,340 @@
+// Every road of the launcher once for every call that can fail on it: for each
+// family of Win32 calls, the first call fails, then the second, and so on,
+// until a run makes fewer calls of the family than the one chosen. After each
+// start of the launcher the sweep checks what a person at the PC would hold
+// against it: that it ended by itself, closed what it opened, kept its place
+// in the installation, and told the user about the failures it must tell.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/online_pc.h"
+#include "win95/faults.h"
+
+namespace {
+
+using testpc::OnlinePc;
+using win95::Fault;
+
+constexpr const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+constexpr const char kResumeValue[] = "PLaxiNow";
+constexpr const char kRunnerCaption[] = "Plaxium Installation Error";
+constexpr const char kSecondProbeFailed[] = "Your Internet connection is not working properly.";
+
+// ---- The roads ---------------------------------------------------------------
+
+// One start of the launcher on the road: as the user starts it, or (once the
+// PC can restart) as Windows resumes it.
+using Start = std::function<win95::RunResult(OnlinePc&)>;
+
+struct Road {
+  const char* name;
+  std::function<void(OnlinePc&)> prepare;  // the PC as the road finds it
+  std::vector<Start> starts;
+};
+
+win95::RunResult StartedByTheUser(OnlinePc& home) { return home.RunLauncher(); }
+
+const std::vector<Road>& Roads() {
+  static const std::vector<Road> roads = {
+      {"first run online: evaluation, setup, launch", [](OnlinePc&) {}, {StartedByTheUser}},
+      {"first run online, then a later run",
+       [](OnlinePc&) {},
+       {StartedByTheUser, StartedByTheUser}},
+      {"installed service, launched by its web address", [](OnlinePc& home) { home.InstallProduct(); },
+       {StartedByTheUser}},
+      {"installed service, a pending launch document",
+       [](OnlinePc& home) {
+         home.InstallProduct();
+         home.SetLauncherValue("POIT", "PXI_LAUNCH D:\\plaxium\\NewAccnt.pxi");
+       },
+       {StartedByTheUser}},
+      {"a launch document the shell refuses, re-installed",
+       [](OnlinePc& home) {
+         home.InstallProduct();
+         home.SetLauncherValue("POIT", "PXI_LAUNCH D:\\plaxium\\NewAccnt.pxi");
+         home.pc.shell().SetResult(32);
+       },
+       {StartedByTheUser}},
+      {"first run without Internet access: the lookup never answers",
+       [](OnlinePc& home) { home.pc.winsock().NeverAnswer(); }, {StartedByTheUser}},
+  };
+  return roads;
+}
+
+// ---- The user ----------------------------------------------------------------
+
+// A user who wants to get through: every message box gets its first button
+// (OK, Yes, Retry), the welcome dialog Continue, the connection dialog
+// Cancel (this PC has no dial-up connection to make); the probe's progress
+// dialog is left to itself. Any other dialog is closed with Escape.
+void LetTheUserAnswer(OnlinePc& home) {
+  home.pc.user().AnswerOtherBoxes([](const std::string&, const std::vector<int>& buttons) {
+    return win95::BoxChoice{buttons.front(), 0};
+  });
+  home.pc.user().ScriptOtherDialogs([](const std::string& caption, win95::DialogScript& script) {
+    if (caption == testpc::kProbeCaption) return;
+    if (caption == "Connect to Plaxium") {
+      script.Click(IDOK);
+    } else if (caption == "Select Internet Service Connection") {
+      script.Click(IDCANCEL);
+    } else {
+      script.PressEscape();
+    }
+  });
+}
+
+// ---- One run of a road -------------------------------------------------------
+
+struct Box {
+  std::string caption;
+  std::string text;
+  bool operator==(const Box& other) const { return caption == other.caption && text == other.text; }
+};
+
+struct KeyState {
+  std::optional<std::string> narf, zort, resume;
+};
+
+struct StartOutcome {
+  KeyState before, after;
+  std::vector<Box> boxes;             // shown during this start
+  std::vector<std::string> problems;  // what the checks found
+  bool faultHere = false;             // the chosen call failed during this start
+  bool wroteResumeStage = false;      // "NARF" = "1" or "2" was written
+  bool recordedEnd = false;           // "NARF" = "0" written as the record of the connected path's end
+  bool showedWelcome = false;
+  bool clearedWelcome = false;        // the product setup's clearing of "ZORT" ran
+};
+
+struct RoadOutcome {
+  std::vector<StartOutcome> starts;
+  std::optional<win95::FailedCall> failed;
+  int calls = 0;  // of the chosen family, over the whole road
+};
+
+KeyState ReadKey(OnlinePc& home) {
+  KeyState state;
+  state.narf = home.LauncherValue("NARF");
+  state.zort = home.LauncherValue("ZORT");
+  const auto resume = home.pc.registry().GetValue(HKEY_CURRENT_USER, kRunOnceKey, kResumeValue);
+  if (resume) state.resume = std::string(resume->data.begin(), resume->data.end());
+  return state;
+}
+
+// What is left open after a start: every handle of a process, key or file
+// search, and every library the launcher loaded.
+void CheckEverythingClosed(OnlinePc& home, std::vector<std::string>& problems) {
+  const struct {
+    const char* what;
+    size_t open;
+  } left[] = {
+      {"process handles", home.pc.programs().OpenHandleCount()},
+      {"registry keys", home.pc.registry().OpenHandleCount()},
+      {"file searches", home.pc.drives().OpenSearchCount()},
+      {"references to wsock32.dll", static_cast<size_t>(home.pc.libraries().ReferenceCount("wsock32.dll"))},
+      {"references to comctl32.dll", static_cast<size_t>(home.pc.libraries().ReferenceCount("comctl32.dll"))},
+      {"references to rasapi32.dll", static_cast<size_t>(home.pc.libraries().ReferenceCount("rasapi32.dll"))},
+  };
+  for (const auto& item : left) {
+    if (item.open != 0) problems.push_back(std::to_string(item.open) + " " + item.what + " left open");
+  }
+}
+
+RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
+  OnlinePc home;
+  road.prepare(home);
+  LetTheUserAnswer(home);
+  if (family) home.pc.faults().FailCall(*family, number);
+  RoadOutcome outcome;
+  for (const Start& start : road.starts) {
+    StartOutcome step;
+    step.before = ReadKey(home);
+    const bool failedBefore = home.pc.faults().Failed().has_value();
+    const size_t boxesBefore = home.pc.screen().messageBoxes().size();
+    const size_t writesBefore = home.pc.registry().Writes().size();
+    const size_t dialogsBefore = home.pc.screen().dialogs().size();
+    bool ended = false;
+    try {
+      start(home);
+      ended = true;
+    } catch (const win95::Stuck& stuck) {
+      step.problems.push_back(std::string("stuck: ") + stuck.what());
+    } catch (const std::exception& error) {
+      step.problems.push_back(std::string("ended by an exception: ") + error.what());
+    }
+    step.after = ReadKey(home);
+    step.faultHere = !failedBefore && home.pc.faults().Failed().has_value();
+    const auto& boxes = home.pc.screen().messageBoxes();
+    for (size_t i = boxesBefore; i < boxes.size(); ++i) step.boxes.push_back(Box{boxes[i].caption, boxes[i].text});
+    const auto& writes = home.pc.registry().Writes();
+    for (size_t i = writesBefore; i < writes.size(); ++i) {
+      const std::string text(writes[i].data.begin(), writes[i].data.end());
+      if (writes[i].result == ERROR_SUCCESS && writes[i].name == "NARF" && (text == "1" || text == "2")) {
+        step.wroteResumeStage = true;
+      }
+      // The end of the connected path writes the stage, then empties "TROZ"
+      // and "POIT" (either of which may be the call that failed).
+      const bool recordFollows =
+          i + 1 < writes.size() && (writes[i + 1].name == "TROZ" || writes[i + 1].name == "POIT");
+      if (writes[i].result == ERROR_SUCCESS && writes[i].name == "NARF" && text == "0" && recordFollows) {
+        step.recordedEnd = true;
+      }
+      if (writes[i].result == ERROR_SUCCESS && writes[i].name == "ZORT" && text == std::string(1, '\0')) {
+        step.clearedWelcome = true;
+      }
+    }
+    const auto& dialogs = home.pc.screen().dialogs();
+    for (size_t i = dialogsBefore; i < dialogs.size(); ++i) {
+      if (dialogs[i].caption == "Connect to Plaxium") step.showedWelcome = true;
+    }
+    if (ended) CheckEverythingClosed(home, step.problems);
+    outcome.starts.push_back(step);
+    if (!ended) break;
+  }
+  outcome.failed = home.pc.faults().Failed();
+  if (family) outcome.calls = home.pc.faults().Calls(*family);
+  return outcome;
+}
+
+// ---- What a faulty run must still keep ----------------------------------------
+
+// The install stage as the launcher reads it: a missing value is stage 0.
+int StageOf(const std::optional<std::string>& narf) {
+  if (!narf || narf->empty() || (*narf)[0] < '0' || (*narf)[0] > '9') return 0;
+  return (*narf)[0] - '0';
+}
+
+bool HasWelcomeChoice(const std::optional<std::string>& zort) {
+  return zort && !zort->empty() && (*zort)[0] != '0' && (*zort)[0] != '\0';
+}
+
+bool IsResumeEntryWrite(const win95::FailedCall& call) {
+  return call.call.find(kResumeValue) != std::string::npos || call.call.find("RunOnce") != std::string::npos;
+}
+
+// The launcher key after the start is never worse than before it: the stage
+// only goes back where the launcher's rules take it back (the record at the
+// end of the connected path with a launch document, or where the road itself
+// does), the welcome choice is only given up where the rules give it up (the
+// product setup clears it) or the user made it again in the welcome dialog,
+// and a stage that the next start must be resumed at has its resume entry,
+// unless writing that entry was the call that failed.
+void CheckLauncherKey(const StartOutcome& step, const StartOutcome& clean, const std::optional<win95::FailedCall>& failed,
+                      std::vector<std::string>& problems) {
+  const int before = StageOf(step.before.narf), after = StageOf(step.after.narf);
+  if (after < before && !step.recordedEnd && after != StageOf(clean.after.narf)) {
+    problems.push_back("the install stage went back from " + std::to_string(before) + " to " + std::to_string(after));
+  }
+  if (HasWelcomeChoice(step.before.zort) && !HasWelcomeChoice(step.after.zort) && !step.clearedWelcome &&
+      !step.showedWelcome) {
+    problems.push_back("the welcome choice \"ZORT\" was lost");
+  }
+  if (step.wroteResumeStage && !step.after.resume && !(step.faultHere && failed && IsResumeEntryWrite(*failed))) {
+    problems.push_back("stage " + std::to_string(after) + " was written without the resume entry");
+  }
+}
+
+// What the user must have been told about the failed call, where the
+// launcher's rules fix it.
+void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean, const win95::FailedCall& failed,
+                             std::vector<std::string>& problems) {
+  auto shown = [&](const std::string& caption) {
+    for (const Box& box : step.boxes) {
+      if (box.caption == caption) return true;
+    }
+    return false;
+  };
+  switch (failed.family) {
+    case Fault::kProcessStart:
+      // A program of the CD that cannot be started is the runner's error
+      // message, with Retry and Cancel.
+      if (failed.call.find("\\plaxium\\") != std::string::npos && !shown(kRunnerCaption)) {
+        problems.push_back("the program that could not be started was not reported");
+      }
+      break;
+    case Fault::kRegistrySet:
+    case Fault::kFileCopy:
+      // A failed write or copy is not reported, and the start goes on as it
+      // would have.
+      if (step.boxes != clean.boxes) problems.push_back("a failed write or copy changed what the user was told");
+      break;
+    case Fault::kWinsockStartup:
+    case Fault::kWinsockLookup:
+      // A first probe that fails ends without a message.
+      for (const Box& box : step.boxes) {
+        if (box.text.rfind(kSecondProbeFailed, 0) == 0) problems.push_back("a failed first probe was reported");
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+std::string Describe(const Road& road, const RoadOutcome& outcome, size_t start) {
+  std::ostringstream line;
+  line << road.name << ", start " << start + 1;
+  if (outcome.failed) {
+    line << ", " << win95::FaultName(outcome.failed->family) << " call " << outcome.failed->number << " ("
+         << outcome.failed->call << ")";
+  }
+  return line.str();
+}
+
+std::vector<std::string> FindProblems(const Road& road, const RoadOutcome& outcome, const RoadOutcome& clean) {
+  std::vector<std::string> found;
+  for (size_t i = 0; i < outcome.starts.size(); ++i) {
+    StartOutcome step = outcome.starts[i];
+    const StartOutcome& cleanStep = clean.starts[i];
+    CheckLauncherKey(step, cleanStep, outcome.failed, step.problems);
+    if (step.faultHere && outcome.failed) CheckWhatTheUserWasTold(step, cleanStep, *outcome.failed, step.problems);
+    for (const std::string& problem : step.problems) found.push_back(Describe(road, outcome, i) + ": " + problem);
+  }
+  return found;
+}
+
+constexpr Fault kFamilies[] = {
+    Fault::kRegistryOpen, Fault::kRegistryQuery,   Fault::kRegistrySet,   Fault::kFileFind, Fault::kFileCopy,
+    Fault::kProcessStart, Fault::kWindowCreate,    Fault::kMessageBox,    Fault::kTimer,    Fault::kMemory,
+    Fault::kWinsockStartup, Fault::kWinsockLookup, Fault::kRas,           Fault::kRestart,
+};
+static_assert(sizeof(kFamilies) / sizeof(kFamilies[0]) == win95::kFaultFamilies, "every family is swept");
+
+TEST(FaultSweep, EveryCallOfEveryRoadFailsInTurn) {
+  std::vector<std::string> problems;
+  int runs = 0, callsFailed = 0;
+  int failedByFamily[win95::kFaultFamilies] = {};
+  for (const Road& road : Roads()) {
+    const RoadOutcome clean = RunRoad(road, std::nullopt, 0);
+    ++runs;
+    const auto cleanProblems = FindProblems(road, clean, clean);
+    ASSERT_TRUE(cleanProblems.empty()) << "the road itself fails: " << cleanProblems.front();
+    for (Fault family : kFamilies) {
+      for (int number = 1;; ++number) {
+        const RoadOutcome outcome = RunRoad(road, family, number);
+        ++runs;
+        if (!outcome.failed) break;
+        ++callsFailed;
+        ++failedByFamily[static_cast<size_t>(family)];
+        const auto found = FindProblems(road, outcome, clean);
+        problems.insert(problems.end(), found.begin(), found.end());
+      }
+    }
+  }
+  std::printf("fault sweep: %zu roads, %d runs, %d calls failed, %zu problems\n", Roads().size(), runs, callsFailed,
+              problems.size());
+  for (Fault family : kFamilies) {
+    std::printf("  %s: %d calls failed\n", win95::FaultName(family), failedByFamily[static_cast<size_t>(family)]);
+  }
+  EXPECT_GT(callsFailed, 0);
+  std::string report;
+  for (size_t i = 0; i < problems.size() && i < 40; ++i) report += "  " + problems[i] + "\n";
+  EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first ones:\n" << report;
+}
+
+}  // namespace
