@@ -1,5 +1,7 @@
 #include "faults.h"
 
+#include "clock.h"
+
 namespace win95 {
 
 const char* FaultName(Fault family) {
@@ -31,7 +33,7 @@ void Faults::FailCall(Fault family, int number) {
 bool Faults::Fails(Fault family, const std::string& call) {
   const int number = ++counts_[static_cast<size_t>(family)];
   if (armed_ != family || number != armedNumber_) return false;
-  failed_ = FailedCall{family, number, call};
+  failed_ = FailedCall{family, number, call, clock_.Now()};
   return true;
 }
 

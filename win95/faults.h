@@ -33,12 +33,16 @@
 #ifndef WIN95_FAULTS_H
 #define WIN95_FAULTS_H
 
+#include <windows.h>
+
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 
 namespace win95 {
+
+class Clock;
 
 enum class Fault {
   kRegistryOpen,
@@ -66,10 +70,15 @@ struct FailedCall {
   Fault family;
   int number = 0;          // counted from 1 within its family
   std::string call;        // the Win32 function and what it was asked, e.g. "RegSetValueExA NARF"
+  DWORD at = 0;            // on the PC's clock
 };
 
 class Faults {
  public:
+  explicit Faults(const Clock& clock) : clock_(clock) {}
+  Faults(const Faults&) = delete;
+  Faults& operator=(const Faults&) = delete;
+
   // The `number`th call of `family` from the PC's start fails (counted from
   // 1); every other call goes through. Replaces an earlier choice.
   void FailCall(Fault family, int number);
@@ -82,6 +91,7 @@ class Faults {
   const std::optional<FailedCall>& Failed() const { return failed_; }
 
  private:
+  const Clock& clock_;
   std::array<int, kFaultFamilies> counts_{};
   std::optional<Fault> armed_;
   int armedNumber_ = 0;

@@ -39,7 +39,8 @@ struct Pc::Parts {
         screen(pc),
         winsock(pc),
         ras(pc),
-        shell(pc) {}
+        shell(pc),
+        faults(clock) {}
 
   Clock clock;
   Registry registry;

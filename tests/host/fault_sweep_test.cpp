@@ -46,6 +46,15 @@ const std::vector<Road>& Roads() {
       {"first run online, then a later run",
        [](OnlinePc&) {},
        {StartedByTheUser, StartedByTheUser}},
+      {"first run online, greeted by the welcome dialog",
+       [](OnlinePc& home) { home.pc.registry().DeleteValue(HKEY_LOCAL_MACHINE, testpc::kLauncherKey, "ZORT"); },
+       {StartedByTheUser}},
+      {"first run online with Internet Explorer 1.0: the upgrade, then the setup",
+       [](OnlinePc& home) {
+         home.SetExplorerVersion("100");
+         home.InstallBrowserInstaller();
+       },
+       {StartedByTheUser}},
       {"installed service, launched by its web address", [](OnlinePc& home) { home.InstallProduct(); },
        {StartedByTheUser}},
       {"installed service, a pending launch document",
@@ -110,6 +119,7 @@ struct StartOutcome {
   bool recordedEnd = false;           // "NARF" = "0" written as the record of the connected path's end
   bool showedWelcome = false;
   bool clearedWelcome = false;        // the product setup's clearing of "ZORT" ran
+  std::vector<win95::ProcessStart> programs;  // started during this start
 };
 
 struct RoadOutcome {
@@ -159,6 +169,7 @@ RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
     const size_t boxesBefore = home.pc.screen().messageBoxes().size();
     const size_t writesBefore = home.pc.registry().Writes().size();
     const size_t dialogsBefore = home.pc.screen().dialogs().size();
+    const size_t programsBefore = home.pc.programs().Starts().size();
     bool ended = false;
     try {
       start(home);
@@ -193,6 +204,8 @@ RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
     for (size_t i = dialogsBefore; i < dialogs.size(); ++i) {
       if (dialogs[i].caption == "Connect to Plaxium") step.showedWelcome = true;
     }
+    const auto& programs = home.pc.programs().Starts();
+    step.programs.assign(programs.begin() + static_cast<std::ptrdiff_t>(programsBefore), programs.end());
     if (ended) CheckEverythingClosed(home, step.problems);
     outcome.starts.push_back(step);
     if (!ended) break;
@@ -240,6 +253,17 @@ void CheckLauncherKey(const StartOutcome& step, const StartOutcome& clean, const
   }
 }
 
+// The launcher's questions whose yes starts a program: the browser offers
+// and the offer to re-install after a failed launch.
+const struct {
+  const char* caption;
+  const char* program;
+} kQuestions[] = {
+    {"Install Web Browser", "msie20.exe"},
+    {"Upgrade Web Browser", "msie20.exe"},
+    {"PlaxiNow", "Setup.exe"},
+};
+
 // What the user must have been told about the failed call, where the
 // launcher's rules fix it.
 void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean, const win95::FailedCall& failed,
@@ -256,6 +280,19 @@ void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean
       // message, with Retry and Cancel.
       if (failed.call.find("\\plaxium\\") != std::string::npos && !shown(kRunnerCaption)) {
         problems.push_back("the program that could not be started was not reported");
+      }
+      break;
+    case Fault::kMessageBox:
+      // A question that could not be asked is no yes: the program that a yes
+      // starts does not run.
+      for (const auto& question : kQuestions) {
+        if (failed.call != std::string("MessageBoxA ") + question.caption) continue;
+        for (const auto& program : step.programs) {
+          const std::string line = program.commandLine.value_or("");
+          if (program.startedAt >= failed.at && line.find(question.program) != std::string::npos) {
+            problems.push_back(std::string("a question never asked was taken as a yes: ") + line);
+          }
+        }
       }
       break;
     case Fault::kRegistrySet:
