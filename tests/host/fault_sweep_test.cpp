@@ -28,8 +28,9 @@ constexpr const char kSecondProbeFailed[] = "Your Internet connection is not wor
 
 // ---- The roads ---------------------------------------------------------------
 
-// One start of the launcher on the road: as the user starts it, or (once the
-// PC can restart) as Windows resumes it.
+// One start of the launcher on the road, made as the road makes it (the user
+// starting it, or Windows resuming it at log-on); a road is its PC and its
+// starts, one after the other on the same PC.
 using Start = std::function<win95::RunResult(OnlinePc&)>;
 
 struct Road {
