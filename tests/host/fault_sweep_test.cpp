@@ -6,6 +6,7 @@
 // in the installation, and told the user about the failures it must tell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -25,6 +26,7 @@ constexpr const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersi
 constexpr const char kResumeValue[] = "PLaxiNow";
 constexpr const char kRunnerCaption[] = "Plaxium Installation Error";
 constexpr const char kSecondProbeFailed[] = "Your Internet connection is not working properly.";
+constexpr const char kProbeNotStartedLine[] = "Error Starting Network Task From Init Dialog\n";
 
 // ---- The roads ---------------------------------------------------------------
 
@@ -104,6 +106,7 @@ void LetTheUserAnswer(OnlinePc& home) {
 struct Box {
   std::string caption;
   std::string text;
+  DWORD shownAt = 0;
   bool operator==(const Box& other) const { return caption == other.caption && text == other.text; }
 };
 
@@ -121,6 +124,7 @@ struct StartOutcome {
   bool showedWelcome = false;
   bool clearedWelcome = false;        // the product setup's clearing of "ZORT" ran
   std::vector<win95::ProcessStart> programs;  // started during this start
+  std::vector<std::string> debugLines;        // written to the debugger during this start
 };
 
 struct RoadOutcome {
@@ -171,6 +175,7 @@ RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
     const size_t writesBefore = home.pc.registry().Writes().size();
     const size_t dialogsBefore = home.pc.screen().dialogs().size();
     const size_t programsBefore = home.pc.programs().Starts().size();
+    const size_t debugBefore = home.pc.system().DebugOutput().size();
     bool ended = false;
     try {
       start(home);
@@ -183,7 +188,7 @@ RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
     step.after = ReadKey(home);
     step.faultHere = !failedBefore && home.pc.faults().Failed().has_value();
     const auto& boxes = home.pc.screen().messageBoxes();
-    for (size_t i = boxesBefore; i < boxes.size(); ++i) step.boxes.push_back(Box{boxes[i].caption, boxes[i].text});
+    for (size_t i = boxesBefore; i < boxes.size(); ++i) step.boxes.push_back(Box{boxes[i].caption, boxes[i].text, boxes[i].shownAt});
     const auto& writes = home.pc.registry().Writes();
     for (size_t i = writesBefore; i < writes.size(); ++i) {
       const std::string text(writes[i].data.begin(), writes[i].data.end());
@@ -207,6 +212,8 @@ RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
     }
     const auto& programs = home.pc.programs().Starts();
     step.programs.assign(programs.begin() + static_cast<std::ptrdiff_t>(programsBefore), programs.end());
+    const auto& debug = home.pc.system().DebugOutput();
+    step.debugLines.assign(debug.begin() + static_cast<std::ptrdiff_t>(debugBefore), debug.end());
     if (ended) CheckEverythingClosed(home, step.problems);
     outcome.starts.push_back(step);
     if (!ended) break;
@@ -304,9 +311,25 @@ void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean
       break;
     case Fault::kWinsockStartup:
     case Fault::kWinsockLookup:
-      // A first probe that fails ends without a message.
+    case Fault::kTimer:
+      // A first probe that cannot start is only a line for the debugger, and
+      // one that fails ends without a message.
+      if (failed.call.rfind("SetTimer 1", 0) == 0 || failed.family != Fault::kTimer) {
+        if (std::find(step.debugLines.begin(), step.debugLines.end(), kProbeNotStartedLine) == step.debugLines.end()) {
+          problems.push_back("a probe that could not start left no line for the debugger");
+        }
+      }
       for (const Box& box : step.boxes) {
         if (box.text.rfind(kSecondProbeFailed, 0) == 0) problems.push_back("a failed first probe was reported");
+      }
+      break;
+    case Fault::kWindowCreate:
+      // A welcome dialog that cannot be made ends the launcher, silently.
+      if (failed.call == "DialogBoxParamA 101") {
+        for (const Box& box : step.boxes) {
+          if (box.shownAt >= failed.at) problems.push_back("the launcher went on without its welcome dialog: " + box.caption);
+        }
+        if (!step.programs.empty()) problems.push_back("the launcher went on without its welcome dialog");
       }
       break;
     default:
