@@ -118,6 +118,7 @@ struct StartOutcome {
   KeyState before, after;
   std::vector<Box> boxes;             // shown during this start
   std::vector<std::string> problems;  // what the checks found
+  bool ended = false;                 // the start ended by itself
   bool faultHere = false;             // the chosen call failed during this start
   bool wroteResumeStage = false;      // "NARF" = "1" or "2" was written
   bool recordedEnd = false;           // "NARF" = "0" written as the record of the connected path's end
@@ -130,7 +131,6 @@ struct StartOutcome {
 struct RoadOutcome {
   std::vector<StartOutcome> starts;
   std::optional<win95::FailedCall> failed;
-  int calls = 0;  // of the chosen family, over the whole road
 };
 
 KeyState ReadKey(OnlinePc& home) {
@@ -161,6 +161,70 @@ void CheckEverythingClosed(OnlinePc& home, std::vector<std::string>& problems) {
   }
 }
 
+// Where the PC's records stood when a start began.
+struct RecordMarks {
+  size_t boxes, writes, dialogs, programs, debugLines;
+};
+
+RecordMarks MarkRecords(OnlinePc& home) {
+  return RecordMarks{home.pc.screen().messageBoxes().size(), home.pc.registry().Writes().size(),
+                     home.pc.screen().dialogs().size(), home.pc.programs().Starts().size(),
+                     home.pc.system().DebugOutput().size()};
+}
+
+template <typename T>
+std::vector<T> Since(const std::vector<T>& records, size_t mark) {
+  return std::vector<T>(records.begin() + static_cast<std::ptrdiff_t>(mark), records.end());
+}
+
+// What the launcher wrote to its key during the start, as the checks need it.
+void ReadKeyWrites(const std::vector<win95::RegistryWrite>& writes, StartOutcome& step) {
+  for (size_t i = 0; i < writes.size(); ++i) {
+    if (writes[i].result != ERROR_SUCCESS) continue;
+    const std::string text(writes[i].data.begin(), writes[i].data.end());
+    if (writes[i].name == "NARF" && (text == "1" || text == "2")) step.wroteResumeStage = true;
+    // The end of the connected path writes the stage, then empties "TROZ" and
+    // "POIT" (either of which may be the call that failed).
+    const bool recordFollows = i + 1 < writes.size() && (writes[i + 1].name == "TROZ" || writes[i + 1].name == "POIT");
+    if (writes[i].name == "NARF" && text == "0" && recordFollows) step.recordedEnd = true;
+    if (writes[i].name == "ZORT" && text == std::string(1, '\0')) step.clearedWelcome = true;
+  }
+}
+
+// What the start left on the PC's records after `marks`.
+void ReadWhatHappened(OnlinePc& home, const RecordMarks& marks, StartOutcome& step) {
+  for (const auto& box : Since(home.pc.screen().messageBoxes(), marks.boxes)) {
+    step.boxes.push_back(Box{box.caption, box.text, box.shownAt});
+  }
+  ReadKeyWrites(Since(home.pc.registry().Writes(), marks.writes), step);
+  for (const auto& dialog : Since(home.pc.screen().dialogs(), marks.dialogs)) {
+    if (dialog.caption == "Connect to Plaxium") step.showedWelcome = true;
+  }
+  step.programs = Since(home.pc.programs().Starts(), marks.programs);
+  step.debugLines = Since(home.pc.system().DebugOutput(), marks.debugLines);
+}
+
+// One start: it must end by itself, with everything it opened closed.
+StartOutcome RunStart(OnlinePc& home, const Start& start) {
+  StartOutcome step;
+  step.before = ReadKey(home);
+  const bool failedBefore = home.pc.faults().Failed().has_value();
+  const RecordMarks marks = MarkRecords(home);
+  try {
+    start(home);
+    step.ended = true;
+  } catch (const win95::Stuck& stuck) {
+    step.problems.push_back(std::string("stuck: ") + stuck.what());
+  } catch (const std::exception& error) {
+    step.problems.push_back(std::string("ended by an exception: ") + error.what());
+  }
+  step.after = ReadKey(home);
+  step.faultHere = !failedBefore && home.pc.faults().Failed().has_value();
+  ReadWhatHappened(home, marks, step);
+  if (step.ended) CheckEverythingClosed(home, step.problems);
+  return step;
+}
+
 RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
   OnlinePc home;
   road.prepare(home);
@@ -168,58 +232,10 @@ RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
   if (family) home.pc.faults().FailCall(*family, number);
   RoadOutcome outcome;
   for (const Start& start : road.starts) {
-    StartOutcome step;
-    step.before = ReadKey(home);
-    const bool failedBefore = home.pc.faults().Failed().has_value();
-    const size_t boxesBefore = home.pc.screen().messageBoxes().size();
-    const size_t writesBefore = home.pc.registry().Writes().size();
-    const size_t dialogsBefore = home.pc.screen().dialogs().size();
-    const size_t programsBefore = home.pc.programs().Starts().size();
-    const size_t debugBefore = home.pc.system().DebugOutput().size();
-    bool ended = false;
-    try {
-      start(home);
-      ended = true;
-    } catch (const win95::Stuck& stuck) {
-      step.problems.push_back(std::string("stuck: ") + stuck.what());
-    } catch (const std::exception& error) {
-      step.problems.push_back(std::string("ended by an exception: ") + error.what());
-    }
-    step.after = ReadKey(home);
-    step.faultHere = !failedBefore && home.pc.faults().Failed().has_value();
-    const auto& boxes = home.pc.screen().messageBoxes();
-    for (size_t i = boxesBefore; i < boxes.size(); ++i) step.boxes.push_back(Box{boxes[i].caption, boxes[i].text, boxes[i].shownAt});
-    const auto& writes = home.pc.registry().Writes();
-    for (size_t i = writesBefore; i < writes.size(); ++i) {
-      const std::string text(writes[i].data.begin(), writes[i].data.end());
-      if (writes[i].result == ERROR_SUCCESS && writes[i].name == "NARF" && (text == "1" || text == "2")) {
-        step.wroteResumeStage = true;
-      }
-      // The end of the connected path writes the stage, then empties "TROZ"
-      // and "POIT" (either of which may be the call that failed).
-      const bool recordFollows =
-          i + 1 < writes.size() && (writes[i + 1].name == "TROZ" || writes[i + 1].name == "POIT");
-      if (writes[i].result == ERROR_SUCCESS && writes[i].name == "NARF" && text == "0" && recordFollows) {
-        step.recordedEnd = true;
-      }
-      if (writes[i].result == ERROR_SUCCESS && writes[i].name == "ZORT" && text == std::string(1, '\0')) {
-        step.clearedWelcome = true;
-      }
-    }
-    const auto& dialogs = home.pc.screen().dialogs();
-    for (size_t i = dialogsBefore; i < dialogs.size(); ++i) {
-      if (dialogs[i].caption == "Connect to Plaxium") step.showedWelcome = true;
-    }
-    const auto& programs = home.pc.programs().Starts();
-    step.programs.assign(programs.begin() + static_cast<std::ptrdiff_t>(programsBefore), programs.end());
-    const auto& debug = home.pc.system().DebugOutput();
-    step.debugLines.assign(debug.begin() + static_cast<std::ptrdiff_t>(debugBefore), debug.end());
-    if (ended) CheckEverythingClosed(home, step.problems);
-    outcome.starts.push_back(step);
-    if (!ended) break;
+    outcome.starts.push_back(RunStart(home, start));
+    if (!outcome.starts.back().ended) break;
   }
   outcome.failed = home.pc.faults().Failed();
-  if (family) outcome.calls = home.pc.faults().Calls(*family);
   return outcome;
 }
 
@@ -272,68 +288,81 @@ const struct {
     {"PlaxiNow", "Setup.exe"},
 };
 
+using Problems = std::vector<std::string>;
+
+bool Shown(const StartOutcome& step, const std::string& caption) {
+  return std::any_of(step.boxes.begin(), step.boxes.end(), [&](const Box& box) { return box.caption == caption; });
+}
+
+// A program of the CD that cannot be started is the runner's error message.
+void CheckStartFailureTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
+  if (failed.call.find("\\plaxium\\") != std::string::npos && !Shown(step, kRunnerCaption)) {
+    problems.push_back("the program that could not be started was not reported");
+  }
+}
+
+// A question that could not be asked is no yes: the program that a yes
+// starts does not run.
+void CheckNoQuestionTakenAsYes(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
+  for (const auto& question : kQuestions) {
+    if (failed.call != std::string("MessageBoxA ") + question.caption) continue;
+    for (const auto& program : step.programs) {
+      const std::string line = program.commandLine.value_or("");
+      if (program.startedAt >= failed.at && line.find(question.program) != std::string::npos) {
+        problems.push_back("a question never asked was taken as a yes: " + line);
+      }
+    }
+  }
+}
+
+// A failed write or copy is not reported, and the start goes on as it would
+// have.
+void CheckNotReported(const StartOutcome& step, const StartOutcome& clean, Problems& problems) {
+  if (step.boxes != clean.boxes) problems.push_back("a failed write or copy changed what the user was told");
+}
+
+// A first probe that cannot start is only a line for the debugger, and one
+// that fails ends without a message.
+void CheckProbeFailureQuiet(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
+  const bool probeCannotStart = failed.family != Fault::kTimer || failed.call == "SetTimer 1";
+  if (probeCannotStart &&
+      std::find(step.debugLines.begin(), step.debugLines.end(), kProbeNotStartedLine) == step.debugLines.end()) {
+    problems.push_back("a probe that could not start left no line for the debugger");
+  }
+  for (const Box& box : step.boxes) {
+    if (box.text.rfind(kSecondProbeFailed, 0) == 0) problems.push_back("a failed first probe was reported");
+  }
+}
+
+// A welcome dialog that cannot be made ends the launcher, silently.
+void CheckWelcomeFailureSilent(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
+  if (failed.call != "DialogBoxParamA 101") return;
+  for (const Box& box : step.boxes) {
+    if (box.shownAt >= failed.at) problems.push_back("the launcher went on without its welcome dialog: " + box.caption);
+  }
+  if (!step.programs.empty()) problems.push_back("the launcher went on without its welcome dialog");
+}
+
 // What the user must have been told about the failed call, where the
 // launcher's rules fix it.
 void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean, const win95::FailedCall& failed,
-                             std::vector<std::string>& problems) {
-  auto shown = [&](const std::string& caption) {
-    for (const Box& box : step.boxes) {
-      if (box.caption == caption) return true;
-    }
-    return false;
-  };
+                             Problems& problems) {
   switch (failed.family) {
     case Fault::kProcessStart:
-      // A program of the CD that cannot be started is the runner's error
-      // message, with Retry and Cancel.
-      if (failed.call.find("\\plaxium\\") != std::string::npos && !shown(kRunnerCaption)) {
-        problems.push_back("the program that could not be started was not reported");
-      }
-      break;
+      return CheckStartFailureTold(step, failed, problems);
     case Fault::kMessageBox:
-      // A question that could not be asked is no yes: the program that a yes
-      // starts does not run.
-      for (const auto& question : kQuestions) {
-        if (failed.call != std::string("MessageBoxA ") + question.caption) continue;
-        for (const auto& program : step.programs) {
-          const std::string line = program.commandLine.value_or("");
-          if (program.startedAt >= failed.at && line.find(question.program) != std::string::npos) {
-            problems.push_back(std::string("a question never asked was taken as a yes: ") + line);
-          }
-        }
-      }
-      break;
+      return CheckNoQuestionTakenAsYes(step, failed, problems);
     case Fault::kRegistrySet:
     case Fault::kFileCopy:
-      // A failed write or copy is not reported, and the start goes on as it
-      // would have.
-      if (step.boxes != clean.boxes) problems.push_back("a failed write or copy changed what the user was told");
-      break;
+      return CheckNotReported(step, clean, problems);
     case Fault::kWinsockStartup:
     case Fault::kWinsockLookup:
     case Fault::kTimer:
-      // A first probe that cannot start is only a line for the debugger, and
-      // one that fails ends without a message.
-      if (failed.call.rfind("SetTimer 1", 0) == 0 || failed.family != Fault::kTimer) {
-        if (std::find(step.debugLines.begin(), step.debugLines.end(), kProbeNotStartedLine) == step.debugLines.end()) {
-          problems.push_back("a probe that could not start left no line for the debugger");
-        }
-      }
-      for (const Box& box : step.boxes) {
-        if (box.text.rfind(kSecondProbeFailed, 0) == 0) problems.push_back("a failed first probe was reported");
-      }
-      break;
+      return CheckProbeFailureQuiet(step, failed, problems);
     case Fault::kWindowCreate:
-      // A welcome dialog that cannot be made ends the launcher, silently.
-      if (failed.call == "DialogBoxParamA 101") {
-        for (const Box& box : step.boxes) {
-          if (box.shownAt >= failed.at) problems.push_back("the launcher went on without its welcome dialog: " + box.caption);
-        }
-        if (!step.programs.empty()) problems.push_back("the launcher went on without its welcome dialog");
-      }
-      break;
+      return CheckWelcomeFailureSilent(step, failed, problems);
     default:
-      break;
+      return;
   }
 }
 
