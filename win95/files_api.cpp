@@ -42,7 +42,8 @@ BOOL WINAPI FindClose(HANDLE hFindFile) {
 }
 
 BOOL WINAPI CopyFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFailIfExists) {
-  if (Pc::Current().faults().Fails(Fault::kFileCopy, std::string("CopyFileA ") + (lpNewFileName ? lpNewFileName : ""))) {
+  const std::string call = std::string("CopyFileA ") + (lpNewFileName ? lpNewFileName : "");
+  if (Pc::Current().faults().Fails(Fault::kFileCopy, call)) {
     SetLastError(kSharingViolation);
     return FALSE;
   }

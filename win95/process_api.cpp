@@ -16,7 +16,8 @@ BOOL WINAPI CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECU
                            LPSECURITY_ATTRIBUTES, BOOL bInheritHandles, DWORD dwCreationFlags, LPVOID lpEnvironment,
                            LPCSTR lpCurrentDirectory, LPSTARTUPINFOA lpStartupInfo,
                            LPPROCESS_INFORMATION lpProcessInformation) {
-  const std::string call = std::string("CreateProcessA ") + (lpCommandLine ? lpCommandLine : lpApplicationName ? lpApplicationName : "");
+  const char* const program = lpCommandLine ? lpCommandLine : lpApplicationName ? lpApplicationName : "";
+  const std::string call = std::string("CreateProcessA ") + program;
   if (Pc::Current().faults().Fails(win95::Fault::kProcessStart, call)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return FALSE;

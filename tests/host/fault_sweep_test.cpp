@@ -103,6 +103,8 @@ void LetTheUserAnswer(OnlinePc& home) {
 
 // ---- One run of a road -------------------------------------------------------
 
+using Problems = std::vector<std::string>;
+
 struct Box {
   std::string caption;
   std::string text;
@@ -117,10 +119,10 @@ struct KeyState {
 struct StartOutcome {
   KeyState before, after;
   std::vector<Box> boxes;             // shown during this start
-  std::vector<std::string> problems;  // what the checks found
+  Problems problems;                  // what the checks found
   bool ended = false;                 // the start ended by itself
   bool faultHere = false;             // the chosen call failed during this start
-  bool wroteResumeStage = false;      // "NARF" = "1" or "2" was written
+  int resumeStage = 0;                // "NARF" = "1" or "2", a stage resumed after a restart, was written
   bool recordedEnd = false;           // "NARF" = "0" written as the record of the connected path's end
   bool showedWelcome = false;
   bool clearedWelcome = false;        // the product setup's clearing of "ZORT" ran
@@ -144,7 +146,7 @@ KeyState ReadKey(OnlinePc& home) {
 
 // What is left open after a start: every handle of a process, key or file
 // search, and every library the launcher loaded.
-void CheckEverythingClosed(OnlinePc& home, std::vector<std::string>& problems) {
+void CheckEverythingClosed(OnlinePc& home, Problems& problems) {
   const struct {
     const char* what;
     size_t open;
@@ -182,7 +184,7 @@ void ReadKeyWrites(const std::vector<win95::RegistryWrite>& writes, StartOutcome
   for (size_t i = 0; i < writes.size(); ++i) {
     if (writes[i].result != ERROR_SUCCESS) continue;
     const std::string text(writes[i].data.begin(), writes[i].data.end());
-    if (writes[i].name == "NARF" && (text == "1" || text == "2")) step.wroteResumeStage = true;
+    if (writes[i].name == "NARF" && (text == "1" || text == "2")) step.resumeStage = text[0] - '0';
     // The end of the connected path writes the stage, then empties "TROZ" and
     // "POIT" (either of which may be the call that failed).
     const bool recordFollows = i + 1 < writes.size() && (writes[i + 1].name == "TROZ" || writes[i + 1].name == "POIT");
@@ -262,8 +264,8 @@ bool IsResumeEntryWrite(const win95::FailedCall& call) {
 // product setup clears it) or the user made it again in the welcome dialog,
 // and a stage that the next start must be resumed at has its resume entry,
 // unless writing that entry was the call that failed.
-void CheckLauncherKey(const StartOutcome& step, const StartOutcome& clean, const std::optional<win95::FailedCall>& failed,
-                      std::vector<std::string>& problems) {
+void CheckLauncherKey(const StartOutcome& step, const StartOutcome& clean,
+                      const std::optional<win95::FailedCall>& failed, Problems& problems) {
   const int before = StageOf(step.before.narf), after = StageOf(step.after.narf);
   if (after < before && !step.recordedEnd && after != StageOf(clean.after.narf)) {
     problems.push_back("the install stage went back from " + std::to_string(before) + " to " + std::to_string(after));
@@ -272,8 +274,8 @@ void CheckLauncherKey(const StartOutcome& step, const StartOutcome& clean, const
       !step.showedWelcome) {
     problems.push_back("the welcome choice \"ZORT\" was lost");
   }
-  if (step.wroteResumeStage && !step.after.resume && !(step.faultHere && failed && IsResumeEntryWrite(*failed))) {
-    problems.push_back("stage " + std::to_string(after) + " was written without the resume entry");
+  if (step.resumeStage != 0 && !step.after.resume && !(step.faultHere && failed && IsResumeEntryWrite(*failed))) {
+    problems.push_back("stage " + std::to_string(step.resumeStage) + " was written without the resume entry");
   }
 }
 
@@ -287,8 +289,6 @@ const struct {
     {"Upgrade Web Browser", "msie20.exe"},
     {"PlaxiNow", "Setup.exe"},
 };
-
-using Problems = std::vector<std::string>;
 
 bool Shown(const StartOutcome& step, const std::string& caption) {
   return std::any_of(step.boxes.begin(), step.boxes.end(), [&](const Box& box) { return box.caption == caption; });
@@ -376,8 +376,8 @@ std::string Describe(const Road& road, const RoadOutcome& outcome, size_t start)
   return line.str();
 }
 
-std::vector<std::string> FindProblems(const Road& road, const RoadOutcome& outcome, const RoadOutcome& clean) {
-  std::vector<std::string> found;
+Problems FindProblems(const Road& road, const RoadOutcome& outcome, const RoadOutcome& clean) {
+  Problems found;
   for (size_t i = 0; i < outcome.starts.size(); ++i) {
     StartOutcome step = outcome.starts[i];
     const StartOutcome& cleanStep = clean.starts[i];
@@ -396,7 +396,7 @@ constexpr Fault kFamilies[] = {
 static_assert(sizeof(kFamilies) / sizeof(kFamilies[0]) == win95::kFaultFamilies, "every family is swept");
 
 TEST(FaultSweep, EveryCallOfEveryRoadFailsInTurn) {
-  std::vector<std::string> problems;
+  Problems problems;
   int runs = 0, callsFailed = 0;
   int failedByFamily[win95::kFaultFamilies] = {};
   for (const Road& road : Roads()) {

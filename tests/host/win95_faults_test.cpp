@@ -69,7 +69,8 @@ TEST(Win95Faults, EachFamilyFailsTheWayWindowsDoes) {
          ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyA(HKEY_CURRENT_USER, kKey, &key));
          char data[8] = "poison";
          DWORD size = sizeof(data);
-         EXPECT_EQ(ERROR_ACCESS_DENIED, RegQueryValueExA(key, "", nullptr, nullptr, reinterpret_cast<BYTE*>(data), &size));
+         BYTE* const bytes = reinterpret_cast<BYTE*>(data);
+         EXPECT_EQ(ERROR_ACCESS_DENIED, RegQueryValueExA(key, "", nullptr, nullptr, bytes, &size));
          EXPECT_STREQ("poison", data);
          RegCloseKey(key);
        }},
