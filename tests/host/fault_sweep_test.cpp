@@ -25,6 +25,7 @@ using win95::Fault;
 constexpr const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 constexpr const char kResumeValue[] = "PLaxiNow";
 constexpr const char kRunnerCaption[] = "Plaxium Installation Error";
+constexpr const char kCdPromptCaption[] = "Plaxium Install";
 constexpr const char kSecondProbeFailed[] = "Your Internet connection is not working properly.";
 constexpr const char kProbeNotStartedLine[] = "Error Starting Network Task From Init Dialog\n";
 
@@ -343,6 +344,23 @@ void CheckWelcomeFailureSilent(const StartOutcome& step, const win95::FailedCall
   if (!step.programs.empty()) problems.push_back("the launcher went on without its welcome dialog");
 }
 
+// A file of the CD that cannot be found is the CD prompt (the CD seems to
+// have gone) or, for a program the runner was to start, its error message.
+void CheckMissingCdFileTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
+  if (failed.call.rfind("FindFirstFileA D:\\", 0) != 0) return;
+  const bool told = std::any_of(step.boxes.begin(), step.boxes.end(), [&](const Box& box) {
+    return box.shownAt >= failed.at && (box.caption == kCdPromptCaption || box.caption == kRunnerCaption);
+  });
+  if (!told) problems.push_back("a file of the CD that could not be found was not told");
+}
+
+// A welcome choice that cannot be read shows the welcome dialog.
+void CheckUnreadWelcomeChoiceAsks(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
+  if (failed.call == "RegQueryValueExA ZORT" && !step.showedWelcome) {
+    problems.push_back("an unreadable welcome choice did not show the welcome dialog");
+  }
+}
+
 // What the user must have been told about the failed call, where the
 // launcher's rules fix it.
 void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean, const win95::FailedCall& failed,
@@ -352,6 +370,10 @@ void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean
       return CheckStartFailureTold(step, failed, problems);
     case Fault::kMessageBox:
       return CheckNoQuestionTakenAsYes(step, failed, problems);
+    case Fault::kFileFind:
+      return CheckMissingCdFileTold(step, failed, problems);
+    case Fault::kRegistryQuery:
+      return CheckUnreadWelcomeChoiceAsks(step, failed, problems);
     case Fault::kRegistrySet:
     case Fault::kFileCopy:
       return CheckNotReported(step, clean, problems);
