@@ -5,6 +5,7 @@
 #include <string>
 
 #include "clock.h"
+#include "controls.h"
 #include "desktop.h"
 #include "faults.h"
 #include "pc.h"
@@ -129,7 +130,9 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       return TRUE;
     case WM_SETTEXT:
       window->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-      if (!window->IsChild() && desktop.IsVisible(hWnd)) desktop.pc().user().WindowShown(hWnd);
+      if (!desktop.IsVisible(hWnd)) return TRUE;
+      win95::RecordWindowText(hWnd);
+      if (!window->IsChild()) desktop.pc().user().WindowShown(hWnd);
       return TRUE;
     case WM_GETTEXT: {
       if (wParam == 0) return 0;
