@@ -12,10 +12,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "support/connect_dialog_run.h"
 #include "support/online_pc.h"
 #include "win95/faults.h"
+#include "win95/remote_access.h"
 
 namespace {
 
@@ -26,6 +29,7 @@ constexpr const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersi
 constexpr const char kResumeValue[] = "PLaxiNow";
 constexpr const char kRunnerCaption[] = "Plaxium Installation Error";
 constexpr const char kCdPromptCaption[] = "Plaxium Install";
+constexpr const char kConnectCaption[] = "Select Internet Service Connection";
 constexpr const char kSecondProbeFailed[] = "Your Internet connection is not working properly.";
 constexpr const char kProbeNotStartedLine[] = "Error Starting Network Task From Init Dialog\n";
 
@@ -43,6 +47,28 @@ struct Road {
 };
 
 win95::RunResult StartedByTheUser(OnlinePc& home) { return home.RunLauncher(); }
+
+// Windows at log-on runs the resume command the browser installer's restart
+// left: the launcher's path, then its command line.
+win95::RunResult ResumedByWindows(OnlinePc& home) {
+  const std::string quoted = "\"" + home.launcherPath + "\"";
+  return home.pc.Run(testpc::LauncherImage(), home.launcherPath, home.launcherPath + " " + quoted);
+}
+
+// The connection dialog as the network set-up shows it.
+win95::RunResult ConnectionDialogShown(OnlinePc& home) {
+  testpc::RunConnectDialog(home);
+  return win95::RunResult{};
+}
+
+// A phonebook with PSINet's entry, its password stored, which RAS dials as
+// `steps` say; the user presses Connect and, should the dialog still be
+// open after the dial, Cancel.
+void DialsPsinet(OnlinePc& home, std::vector<win95::DialStep> steps) {
+  home.pc.ras().AddEntry({"PSINet Plaxium", "pat", "stored-Secret1", true});
+  home.pc.ras().ScriptDial("PSINet Plaxium", std::move(steps));
+  home.pc.user().OnDialog(kConnectCaption).Click(IDOK).Wait(5000).Click(IDCANCEL);
+}
 
 const std::vector<Road>& Roads() {
   static const std::vector<Road> roads = {
@@ -74,6 +100,20 @@ const std::vector<Road>& Roads() {
          home.pc.shell().SetResult(32);
        },
        {StartedByTheUser}},
+      {"first run online, component 16 installed first", [](OnlinePc& home) { home.components = 13; },
+       {StartedByTheUser}},
+      {"resumed at stage 2 after the browser installer's restart",
+       [](OnlinePc& home) {
+         home.InstallBrowserInstaller();
+         home.SetLauncherValue("NARF", "2");
+       },
+       {ResumedByWindows}},
+      {"connection dialog: PSINet dialled and connected",
+       [](OnlinePc& home) { DialsPsinet(home, {{300, RASCS_OpenPort, 0}, {300, RASCS_Connected, 0}}); },
+       {ConnectionDialogShown}},
+      {"connection dialog: the dial fails, then Cancel",
+       [](OnlinePc& home) { DialsPsinet(home, {{300, RASCS_OpenPort, 0}, {300, RASCS_Disconnected, 678}}); },
+       {ConnectionDialogShown}},
       {"first run without Internet access: the lookup never answers",
        [](OnlinePc& home) { home.pc.winsock().NeverAnswer(); }, {StartedByTheUser}},
   };
@@ -94,7 +134,7 @@ void LetTheUserAnswer(OnlinePc& home) {
     if (caption == testpc::kProbeCaption) return;
     if (caption == "Connect to Plaxium") {
       script.Click(IDOK);
-    } else if (caption == "Select Internet Service Connection") {
+    } else if (caption == kConnectCaption) {
       script.Click(IDCANCEL);
     } else {
       script.PressEscape();
@@ -361,6 +401,15 @@ void CheckUnreadWelcomeChoiceAsks(const StartOutcome& step, const win95::FailedC
   }
 }
 
+// A dial that RAS refuses at once shows no message: the connection dialog is
+// ready for another try.
+void CheckRefusedDialQuiet(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
+  if (failed.call != "RasDialA") return;
+  for (const Box& box : step.boxes) {
+    if (box.shownAt >= failed.at) problems.push_back("a dial refused at once was told: " + box.text);
+  }
+}
+
 // What the user must have been told about the failed call, where the
 // launcher's rules fix it.
 void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean, const win95::FailedCall& failed,
@@ -383,6 +432,8 @@ void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean
       return CheckProbeFailureQuiet(step, failed, problems);
     case Fault::kWindowCreate:
       return CheckWelcomeFailureSilent(step, failed, problems);
+    case Fault::kRas:
+      return CheckRefusedDialQuiet(step, failed, problems);
     default:
       return;
   }
