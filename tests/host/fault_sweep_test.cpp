@@ -70,6 +70,11 @@ void DialsPsinet(OnlinePc& home, std::vector<win95::DialStep> steps) {
   home.pc.user().OnDialog(kConnectCaption).Click(IDOK).Wait(5000).Click(IDCANCEL);
 }
 
+void InstalledWithADocumentPending(OnlinePc& home) {
+  home.InstallProduct();
+  home.SetLauncherValue("POIT", "PXI_LAUNCH D:\\plaxium\\NewAccnt.pxi");
+}
+
 const std::vector<Road>& Roads() {
   static const std::vector<Road> roads = {
       {"first run online: evaluation, setup, launch", [](OnlinePc&) {}, {StartedByTheUser}},
@@ -87,16 +92,10 @@ const std::vector<Road>& Roads() {
        {StartedByTheUser}},
       {"installed service, launched by its web address", [](OnlinePc& home) { home.InstallProduct(); },
        {StartedByTheUser}},
-      {"installed service, a pending launch document",
-       [](OnlinePc& home) {
-         home.InstallProduct();
-         home.SetLauncherValue("POIT", "PXI_LAUNCH D:\\plaxium\\NewAccnt.pxi");
-       },
-       {StartedByTheUser}},
+      {"installed service, a pending launch document", InstalledWithADocumentPending, {StartedByTheUser}},
       {"a launch document the shell refuses, re-installed",
        [](OnlinePc& home) {
-         home.InstallProduct();
-         home.SetLauncherValue("POIT", "PXI_LAUNCH D:\\plaxium\\NewAccnt.pxi");
+         InstalledWithADocumentPending(home);
          home.pc.shell().SetResult(32);
        },
        {StartedByTheUser}},
