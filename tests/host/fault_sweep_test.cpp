@@ -299,15 +299,14 @@ bool IsResumeEntryWrite(const win95::FailedCall& call) {
 
 // The launcher key after the start is never worse than before it: the stage
 // only goes back where the launcher's rules take it back (the record at the
-// end of the connected path with a launch document, or where the road itself
-// does), the welcome choice is only given up where the rules give it up (the
-// product setup clears it) or the user made it again in the welcome dialog,
-// and a stage that the next start must be resumed at has its resume entry,
-// unless writing that entry was the call that failed.
-void CheckLauncherKey(const StartOutcome& step, const StartOutcome& clean,
-                      const std::optional<win95::FailedCall>& failed, Problems& problems) {
+// end of the connected path with a launch document), the welcome choice is
+// only given up where the rules give it up (the product setup clears it) or
+// the user made it again in the welcome dialog, and a stage that the next
+// start must be resumed at has its resume entry, unless writing that entry
+// was the call that failed.
+void CheckLauncherKey(const StartOutcome& step, const std::optional<win95::FailedCall>& failed, Problems& problems) {
   const int before = StageOf(step.before.narf), after = StageOf(step.after.narf);
-  if (after < before && !step.recordedEnd && after != StageOf(clean.after.narf)) {
+  if (after < before && !step.recordedEnd) {
     problems.push_back("the install stage went back from " + std::to_string(before) + " to " + std::to_string(after));
   }
   if (HasWelcomeChoice(step.before.zort) && !HasWelcomeChoice(step.after.zort) && !step.clearedWelcome &&
@@ -453,7 +452,7 @@ Problems FindProblems(const Road& road, const RoadOutcome& outcome, const RoadOu
   for (size_t i = 0; i < outcome.starts.size(); ++i) {
     StartOutcome step = outcome.starts[i];
     const StartOutcome& cleanStep = clean.starts[i];
-    CheckLauncherKey(step, cleanStep, outcome.failed, step.problems);
+    CheckLauncherKey(step, outcome.failed, step.problems);
     if (step.faultHere && outcome.failed) CheckWhatTheUserWasTold(step, cleanStep, *outcome.failed, step.problems);
     for (const std::string& problem : step.problems) found.push_back(Describe(road, outcome, i) + ": " + problem);
   }
