@@ -48,8 +48,10 @@ bool CInstallDlg::OfferBrowser() {
   const BrowserKind browser = DetectBrowser();
   if (g_process.nSkipBrowser != 0 || browser == BROWSER_USABLE) return true;
   const bool install = browser == BROWSER_NONE;
+  // Only OK is consent to the installation and its restart: an offer that
+  // could not be shown (0) stops as Cancel does.
   if (MessageBox(MessageText(install ? kMsgInstallBrowser : kMsgUpgradeBrowser),
-                 install ? "Install Web Browser" : "Upgrade Web Browser", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
+                 install ? "Install Web Browser" : "Upgrade Web Browser", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
     EndSequence(IDCANCEL);
     return false;
   }

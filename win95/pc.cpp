@@ -8,6 +8,7 @@
 #include "control_panel.h"
 #include "desktop.h"
 #include "drives.h"
+#include "faults.h"
 #include "libraries.h"
 #include "process_end.h"
 #include "programs.h"
@@ -42,7 +43,8 @@ struct Pc::Parts {
         ras(pc),
         shell(pc),
         session(pc),
-        controlPanel(pc) {}
+        controlPanel(pc),
+        faults(clock) {}
 
   Clock clock;
   Registry registry;
@@ -58,6 +60,7 @@ struct Pc::Parts {
   Shell shell;
   Session session;
   ControlPanel controlPanel;
+  Faults faults;
 };
 
 Pc::Pc() {
@@ -98,6 +101,7 @@ Ras& Pc::ras() { return parts_->ras; }
 Shell& Pc::shell() { return parts_->shell; }
 Session& Pc::session() { return parts_->session; }
 ControlPanel& Pc::controlPanel() { return parts_->controlPanel; }
+Faults& Pc::faults() { return parts_->faults; }
 
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();

@@ -33,6 +33,7 @@ class Ras;
 class Shell;
 class Session;
 class ControlPanel;
+class Faults;
 
 // The program a test starts on the PC: its entry point (the launcher's
 // WinMain) and its compiled resources (the bytes of the .res file).
@@ -91,6 +92,8 @@ class Pc {
   Shell& shell();
   Session& session();
   ControlPanel& controlPanel();
+  // Calls a test makes fail on purpose (faults.h).
+  Faults& faults();
 
   // Runs `image` as a process started from `exePath` (a Windows path on one
   // of the PC's drives) with `commandLine` as GetCommandLineA reports it

@@ -2,7 +2,10 @@
 // current PC.
 #include <windows.h>
 
+#include <string>
+
 #include "clock.h"
+#include "faults.h"
 #include "pc.h"
 #include "process_end.h"
 #include "programs.h"
@@ -14,6 +17,12 @@ BOOL WINAPI CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECU
                            LPSECURITY_ATTRIBUTES, BOOL bInheritHandles, DWORD dwCreationFlags, LPVOID lpEnvironment,
                            LPCSTR lpCurrentDirectory, LPSTARTUPINFOA lpStartupInfo,
                            LPPROCESS_INFORMATION lpProcessInformation) {
+  const char* const program = lpCommandLine ? lpCommandLine : lpApplicationName ? lpApplicationName : "";
+  const std::string call = std::string("CreateProcessA ") + program;
+  if (Pc::Current().faults().Fails(win95::Fault::kProcessStart, call)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return FALSE;
+  }
   return Pc::Current().programs().CreateProcess(lpApplicationName, lpCommandLine, bInheritHandles, dwCreationFlags,
                                                 lpEnvironment, lpCurrentDirectory, lpStartupInfo,
                                                 lpProcessInformation);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/online_pc.h"
+#include "win95/faults.h"
 
 namespace {
 
@@ -146,6 +147,14 @@ TEST(Probe, WhenTheProbeCannotStartTheSequenceRunsAsAfterAFailedProbe) {
       {"no Winsock on the PC", [](win95::Pc& pc) { pc.winsock().Remove(); }, 0},
       {"Winsock grants 1.0", [](win95::Pc& pc) { pc.winsock().GrantVersion(0x0001); }, 1},
       {"the lookup cannot be asked", [](win95::Pc& pc) { pc.winsock().FailLookupCall(); }, 1},
+      // Without its timer the probe has no time-out to end a lookup that
+      // never answers.
+      {"the probe's timer cannot be set",
+       [](win95::Pc& pc) {
+         pc.winsock().NeverAnswer();
+         pc.faults().FailCall(win95::Fault::kTimer, 1);
+       },
+       1},
   };
   for (const NoProbeCase& c : cases) {
     SCOPED_TRACE(c.name);
