@@ -55,6 +55,20 @@ win95::Image LauncherImage() {
   return image;
 }
 
+win95::DialogTemplate LauncherTemplate(int templateId) {
+  const win95::Image image = LauncherImage();
+  const win95::ResourceFile file(image.resources);
+  win95::ResourceEntry entry;
+  win95::DialogTemplate dialog;
+  if (file.Find(win95::ResourceKey(RT_DIALOG), win95::ResourceKey(MAKEINTRESOURCEA(templateId)), &entry) !=
+          ERROR_SUCCESS ||
+      !win95::ParseDialogTemplate(entry.data, entry.size, &dialog)) {
+    throw std::runtime_error("the launcher's resources hold no readable dialog template " +
+                             std::to_string(templateId));
+  }
+  return dialog;
+}
+
 win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name) {
   win95::Image image = LauncherImage();
   const win95::ResourceFile file(image.resources);

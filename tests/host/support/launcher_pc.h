@@ -15,6 +15,7 @@
 #include "win95/clock.h"
 #include "win95/control_panel.h"
 #include "win95/desktop.h"
+#include "win95/dialog_template.h"
 #include "win95/drives.h"
 #include "win95/libraries.h"
 #include "win95/pc.h"
@@ -37,6 +38,9 @@ constexpr const char kControlPanelPath[] = "C:\\WINDOWS\\CONTROL.EXE";
 
 // The launcher as a program image: its entry point and its compiled resources.
 win95::Image LauncherImage();
+// A dialog template of the launcher's resources, as the dialog manager reads
+// it; throws when there is none.
+win95::DialogTemplate LauncherTemplate(int templateId);
 // The launcher's image with one resource left out of its resources.
 win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name);
 
