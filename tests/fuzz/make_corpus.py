@@ -1,0 +1,169 @@
+#!/usr/bin/env python3
+"""Writes the fuzz targets' seed corpus (tests/fuzz/corpus/<target>/): a few
+small inputs, each a readable description of one PC, laid out the way the
+targets take their input apart (FuzzedDataProvider: texts from the front,
+each ended by a backslash and one more character; numbers from the back, one
+byte each unless said otherwise, a 32-bit number as four bytes).
+
+  python3 tests/fuzz/make_corpus.py
+"""
+
+import pathlib
+import struct
+
+CORPUS = pathlib.Path(__file__).resolve().parent / "corpus"
+
+
+class Seed:
+    def __init__(self):
+        self.front = b""
+        self.back = b""
+
+    def text(self, value):
+        self.front += value.encode("latin-1").replace(b"\\", b"\\\\") + b"\\x"
+        return self
+
+    def byte(self, *values):
+        for value in values:
+            self.back += bytes([value])
+        return self
+
+    def number(self, value):
+        # The provider builds a number from the last byte on, that byte the
+        # most significant.
+        self.back += struct.pack("<I", value & 0xFFFFFFFF)[::-1]
+        return self
+
+    def bytes(self):
+        return self.front + self.back[::-1]
+
+
+# launcher_parsing: CD in (bool); for each read value (ZORT, NARF, POIT, TROZ,
+# InstallSuccessful, product version, IVer, Netscape's path, .html's class) a
+# kind (0 absent, 0xFF a 32-bit type follows, else a type from the target's
+# table: 1 REG_SZ, 5 REG_BINARY, 6 REG_DWORD) and its bytes; PLAXINOW.INI
+# present (bool) and its text; then the user's answers.
+ABSENT, TEXT, BINARY, DWORD = 0, 1, 5, 6
+
+
+def parsing(cd, values, config, answers=()):
+    seed = Seed().byte(1 if cd else 0)
+    for value in values:
+        if value is None:
+            seed.byte(ABSENT)
+        else:
+            kind, data = value
+            seed.byte(kind).text(data)
+    if config is None:
+        seed.byte(0)
+    else:
+        seed.byte(1).text(config)
+    return seed.byte(*answers)
+
+
+LAUNCHER_PARSING = {
+    "fresh_pc_web_config": parsing(
+        True, [None] * 9, "[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=http://www.plaxium.com/\r\n", [0x21, 0x21]),
+    "pending_document_stage_2": parsing(
+        True,
+        [(TEXT, "1\0"), (TEXT, "2"), (TEXT, "PXI_LAUNCH D:\\plaxium\\NewAccnt.pxi\0"), (TEXT, "Insert the CD\0"),
+         (TEXT, "1\0"), (TEXT, "1.0\0"), (TEXT, "200\0"), None, None],
+        None, [0x01]),
+    "pending_web_launch_no_terminators": parsing(
+        False,
+        [(TEXT, "0"), (TEXT, "3"), (TEXT, "WEB_LAUNCH:http://www.plaxium.com/"), (TEXT, "x" * 259), (BINARY, "1"),
+         None, (TEXT, "101"), (TEXT, "C:\\NETSCAPE\\NETSCAPE.EXE\0"), (TEXT, "NetscapeMarkup\0")],
+        "[PLAXINOW]\r\nMODE=PXI_LAUNCH\r\nPARAM=C:\\MISSING.PXI\r\n", [0x00]),
+    "binary_values_full_config": parsing(
+        True,
+        [(DWORD, "\x01\x00\x00\x00"), (BINARY, "\x02"), (BINARY, "WEB_LAUNCH"), (DWORD, "\xff\xff\xff\xff"),
+         (0xFF, "1"), None, (BINARY, "999"), None, None],
+        "[PLAXINOW]\r\nMODE=web_launch\r\nPARAM=http://www.plaxium.com/\r\n"
+        "CD_REQUEST_PHRASE=Insert the Plaxium CD\r\nSKIPBROWSER=2\r\n", [0x23, 0x40]),
+    "sentinel_and_empty_settings": parsing(
+        True, [(TEXT, ""), (TEXT, "-7"), (TEXT, ""), None, None, None, None, None, None],
+        "[PLAXINOW]\r\nMODE=\r\nPARAM=plaxinow_invalid_key\r\nCD_REQUEST_PHRASE=\r\n", [0x22, 0x03]),
+}
+
+# hostile_pc: the launcher's place (0 default, 1 the CD's root, 4 a folder of
+# the given components), the configuration (0 web, 1 document, 2 the given
+# text, 3 none), per launcher-key value (ZORT, NARF, POIT, TROZ,
+# InstallSuccessful: 0 kept, 1 deleted, 2 the given text), write denial
+# (0 denied), the system, Winsock, the CD's programs (a choice byte, the
+# exit codes it asks for, four times), their failures, the
+# shell, the CD's moves, stray messages, then the user's answers. Times are
+# indexes into the target's table: 0 at once, 2 500 ms, 3 1 s, 5 6 s, 6 15 s.
+# An answer byte's low five bits pick the button (0 the box's first), its top
+# three the delay (0x20: 10 ms).
+
+
+def hostile(place=(0,), config=(0,), key=(0, 0, 0, 0, 0), deny=1, system=(0,), winsock=(0, 2, 0),
+            programs=(0, [], [3, 3, 3, 3]), failures=(0,), shell=(0,), cd=(1,), messages=(), answers=()):
+    seed = Seed()
+    seed.byte(place[0])
+    if place[0] == 4:
+        components = place[1]
+        seed.byte(len(components) - 1)
+        for component in components:
+            seed.byte(len(component) - 1)
+            alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 _-~!#$%&'()@^{}"
+            seed.byte(*[alphabet.index(c) for c in component])
+    seed.byte(config[0])
+    if config[0] == 2:
+        seed.text(config[1])
+    for value in key:
+        if isinstance(value, str):
+            seed.byte(2).text(value)
+        else:
+            seed.byte(value)
+    seed.byte(deny)
+    seed.byte(*system)
+    seed.byte(*winsock)
+    choice, exit_codes, times = programs
+    seed.byte(choice)
+    for exit_code in exit_codes:
+        seed.number(exit_code)
+    seed.byte(*times)
+    seed.byte(*failures)
+    seed.byte(*shell)
+    seed.byte(*cd)
+    seed.byte(len(messages))
+    for at, window, message, wparam, lparam in messages:
+        seed.byte(at, window, message).number(wparam)
+        if lparam is not None:
+            seed.number(lparam)
+    return seed.byte(*answers)
+
+
+HOSTILE_PC = {
+    "online_first_run": hostile(answers=[0x20]),
+    "long_folder_browser_offer": hostile(
+        place=(4, ["PLAXIUM GAMES", "X" * 60, "Y" * 60, "Z" * 60, "LAUNCHER"]),
+        programs=(0x10, [], [3, 3, 3, 3]), failures=(0x10,), answers=[0x20, 0x20, 0x21]),
+    "no_answer_cd_goes_away": hostile(
+        winsock=(2,), cd=(3, 3, 5), key=(0, "1", 0, "short", 0), answers=[0x60, 0x40, 0x21, 0x20]),
+    "stray_messages_on_the_probe": hostile(
+        winsock=(0, 5, 2),
+        messages=[(2, 0, 0, 0x5EA1, 0), (2, 1, 1, 1, None), (3, 0, 2, 2, None), (3, 1, 5, 0, 0)],
+        answers=[0x20, 0x80]),
+    "failing_programs_and_shell": hostile(
+        programs=(0x0F, [259, 0xFFFFFFFF], [3, 0, 0, 0]), failures=(0x07,), shell=(3,),
+        config=(1,), answers=[0x20, 0x01, 0x00, 0x21]),
+    "cd_root_config_text_denied_key": hostile(
+        place=(1,), config=(2, "[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=http://www.plaxium.com/games\r\nSKIPBROWSER=1\r\n"),
+        key=(1, "2", "WEB_LAUNCH http://www.plaxium.com/", 1, "0"), deny=0, system=(2,),
+        winsock=(0, 0, 2), answers=[0x20, 0x20, 0x20]),
+}
+
+
+def write(target, seeds):
+    folder = CORPUS / target
+    folder.mkdir(parents=True, exist_ok=True)
+    for old in folder.iterdir():
+        old.unlink()
+    for name, seed in seeds.items():
+        (folder / name).write_bytes(seed.bytes())
+
+
+write("launcher_parsing", LAUNCHER_PARSING)
+write("hostile_pc", HOSTILE_PC)
