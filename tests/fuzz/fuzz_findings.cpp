@@ -7,6 +7,7 @@
 #include "common/process_values.h"
 #include "win95/desktop.h"
 #include "win95/gdi_objects.h"
+#include "win95/screen.h"
 #include "win95/winsock.h"
 
 namespace fuzz {
@@ -69,7 +70,7 @@ void RunWithoutFindings(testpc::LauncherPc& home, const std::function<void()>& r
   try {
     run();
   } catch (const win95::Stuck& stuck) {
-    ReportFinding(std::string("the launcher is stuck: ") + stuck.what());
+    ReportFinding(std::string("the launcher is stuck: ") + stuck.what() + "\nall along, " + home.pc.screen().Describe());
   }
   CheckProcessValues();
   CheckNothingLeftOpen(home);

@@ -16,6 +16,7 @@ constexpr char kProbeCaption[] = "Plaxium Internet Connection Test";
 
 // How long the user takes, from at once to longer than the probe's time-out.
 constexpr DWORD kDelaysMs[8] = {0, 10, 300, 999, 1000, 2500, 5999, 20000};
+constexpr DWORD kGiveUpAfterMs = 60000;
 
 // One byte of input per decision; nothing left is the user giving up.
 struct Decision {
@@ -55,22 +56,37 @@ void EndDialogSomehow(win95::DialogScript& script, int way) {
   }
 }
 
-void WorkThroughDialog(FuzzedDataProvider& input, const std::string& caption, win95::DialogScript& script) {
-  const Decision decision = Decide(input);
-  script.Wait(DelayOf(decision.byte));
+// What the user first does in a dialog, as the input says.
+void FirstGoAt(win95::DialogScript& script, const std::string& caption, uint8_t byte) {
+  script.Wait(DelayOf(byte));
   if (caption == kWelcomeCaption) {
     // The welcome dialog has no close box.
-    if (decision.byte & 1) script.Click(IDC_DONT_SHOW);
-    EndDialogSomehow(script, (decision.byte >> 1) % 4);
+    if (byte & 1) script.Click(IDC_DONT_SHOW);
+    EndDialogSomehow(script, (byte >> 1) % 4);
   } else if (caption == kProbeCaption) {
     // The probe's progress has no Continue: the user may just watch it.
-    const int way = decision.byte % 6;
-    if (way == 1) return;
-    EndDialogSomehow(script, way);
+    const int way = byte % 6;
+    if (way != 1) EndDialogSomehow(script, way);
   } else {
     // A dialog this user does not know yet: they escape from it.
     script.PressEscape();
   }
+}
+
+// A dialog still there a minute after the user's first go (the key went
+// astray, say) gets Cancel, or Escape where the user knows of no Cancel.
+void GiveUpOn(win95::DialogScript& script, const std::string& caption) {
+  script.Wait(kGiveUpAfterMs);
+  if (caption == kWelcomeCaption || caption == kProbeCaption) {
+    script.Click(IDCANCEL);
+  } else {
+    script.PressEscape();
+  }
+}
+
+void WorkThroughDialog(FuzzedDataProvider& input, const std::string& caption, win95::DialogScript& script) {
+  FirstGoAt(script, caption, Decide(input).byte);
+  GiveUpOn(script, caption);
 }
 
 }  // namespace
