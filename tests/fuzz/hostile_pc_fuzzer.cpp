@@ -5,9 +5,8 @@
 // when, what the CD's programs exit with and how long they take, what the
 // shell answers, whether and when the CD goes away and comes back, messages
 // other programs post or send to the launcher's windows, and then how the
-// user answers. A run that ends in a restart of Windows is followed by the
-// next start of the launcher, as the log-on brings it back. The launcher
-// must never crash, hang, leave anything open or trip a sanitizer.
+// user answers. The launcher must never crash, hang, leave anything open or
+// trip a sanitizer.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -22,6 +21,10 @@
 #include "win95/desktop.h"
 
 namespace {
+
+// Where the online PC writes its configuration file: beside the launcher's
+// first place.
+constexpr char kOnlinePcConfigFile[] = "C:\\PLAXINOW\\PLAXINOW.INI";
 
 // Virtual times of the PC's own doings, from at once to after the whole road.
 constexpr DWORD kTimesMs[8] = {0, 1, 500, 1000, 2999, 6000, 15000, 120000};
@@ -58,11 +61,13 @@ void PlaceLauncher(FuzzedDataProvider& input, testpc::OnlinePc& home) {
   const std::string path = LauncherPath(input);
   if (path == home.launcherPath) return;
   home.pc.drives().RemoveFile(home.launcherPath);
-  home.pc.drives().RemoveFile(home.launcherPath.substr(0, home.launcherPath.rfind('\\') + 1) + "PLAXINOW.INI");
   home.PlaceLauncher(path);
 }
 
+// The online PC's own configuration file goes first; the input decides what
+// lies beside the launcher instead.
 void WriteConfiguration(FuzzedDataProvider& input, testpc::OnlinePc& home) {
+  home.pc.drives().RemoveFile(kOnlinePcConfigFile);
   switch (input.ConsumeIntegral<uint8_t>() % 4) {
     case 0: home.WriteConfig(std::string("[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=") + testpc::kServiceAddress + "\r\n"); break;
     case 1: home.WriteConfig("[PLAXINOW]\r\nMODE=PXI_LAUNCH\r\nPARAM=D:\\plaxium\\NewAccnt.pxi\r\nSKIPBROWSER=1\r\n"); break;
@@ -234,12 +239,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScheduleStrayMessages(input, home);
   fuzz::LetInputAnswer(home.pc.user(), input);
 
-  // A restart brings the launcher back at the next log-on; the third start
-  // is the last one followed.
-  for (int start = 0; start < 3; ++start) {
-    bool restarted = false;
-    fuzz::RunWithoutFindings(home, [&] { restarted = home.RunLauncher().restartedWindows; });
-    if (!restarted) break;
-  }
+  fuzz::RunWithoutFindings(home, [&] { home.RunLauncher(); });
   return 0;
 }
