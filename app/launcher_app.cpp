@@ -8,7 +8,7 @@
 #include "common/text.h"
 #include "sequence/install_dlg.h"
 #include "common/registry_access.h"
-#include "steps/media.h"
+#include "common/media.h"
 
 CLauncherApp theApp;
 

@@ -11,7 +11,10 @@ bool LibraryBinding::Load() {
   if (IsLoaded()) return true;
   m_hModule = LoadSystemLibrary(m_pszFileName);
   if (m_hModule == nullptr) return false;
-  for (int slot = 0; slot < m_nCount; ++slot) m_functions[slot] = GetProcAddress(m_hModule, m_names[slot]);
+  for (int slot = 0; slot < m_nCount; ++slot) {
+    m_functions[slot] = GetProcAddress(m_hModule, m_names[slot]);
+    if (m_functions[slot] == nullptr) return false;
+  }
   return true;
 }
 

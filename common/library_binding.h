@@ -1,8 +1,9 @@
 // A system library bound at run time: loaded from the Windows system
 // directory by its full path, its functions looked up by name in the order of
-// a table, one slot each. The binding knows which slots are bound, so that a
-// function the library lacks is never called through; it frees the library
-// when it is freed or destroyed.
+// a table, one slot each, up to the first name the library lacks. The
+// binding knows which slots are bound, so that a function the library lacks
+// is never called through; it frees the library when it is freed or
+// destroyed.
 #ifndef COMMON_LIBRARY_BINDING_H
 #define COMMON_LIBRARY_BINDING_H
 
@@ -19,9 +20,12 @@ class LibraryBinding {
   LibraryBinding(const LibraryBinding&) = delete;
   LibraryBinding& operator=(const LibraryBinding&) = delete;
 
-  // Loads the library unless it is loaded and looks up every slot's
-  // function. False when the library could not be loaded; nothing is bound
-  // then.
+  // Loads the library unless it is loaded and looks up the slots' functions
+  // in slot order, stopping at the first name the library lacks. True when
+  // the library was loaded already, or when it loaded and every slot is
+  // bound. False when the library could not be loaded (nothing is bound) or a
+  // function is missing: the library then stays loaded, the slots before the
+  // missing one are bound and the later ones are not.
   bool Load();
   // Frees the library, when loaded; no slot is bound afterwards.
   void Free();

@@ -14,8 +14,7 @@ constexpr int kSocketError = -1;
 WinsockBinding::WinsockBinding() : m_library("wsock32.dll", kWinsockFunctions, kWinsockSlots) {}
 
 int WinsockBinding::Bind() {
-  if (!m_library.Load()) return 0;
-  if (m_library.AllBound()) return 1;
+  if (m_library.Load()) return 1;
   m_library.Free();
   return 0;
 }

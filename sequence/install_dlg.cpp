@@ -11,7 +11,7 @@
 #include "common/registry_places.h"
 #include "common/text.h"
 #include "res/resource.h"
-#include "steps/media.h"
+#include "common/media.h"
 #include "steps/system_check.h"
 
 BEGIN_MESSAGE_MAP(CInstallDlg, CDialog)

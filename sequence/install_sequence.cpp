@@ -15,9 +15,9 @@
 #include "launch/service_launch.h"
 #include "res/product_settings.h"
 #include "sequence/install_dlg.h"
-#include "steps/child_program.h"
+#include "common/child_program.h"
 #include "steps/evaluation_program.h"
-#include "steps/media.h"
+#include "common/media.h"
 #include "steps/product_setup.h"
 
 namespace {

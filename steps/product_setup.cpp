@@ -2,8 +2,8 @@
 
 #include "common/registry_access.h"
 #include "common/registry_places.h"
-#include "steps/child_program.h"
-#include "steps/media.h"
+#include "common/child_program.h"
+#include "common/media.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 // The combo box class: a list of texts and the selected one, which a
-// drop-down list shows as its window text.
+// drop-down list shows as its window text. The program cannot set a drop-down
+// list's text other than by selecting an item.
 #include <strings.h>
 
 #include <algorithm>
@@ -19,7 +20,9 @@ struct ComboState : ControlState {
 
 ComboState& StateOf(HWND combo) { return ControlStateOf<ComboState>(combo); }
 
-bool IsSorted(HWND combo) { return (CurrentDesktop().windows().Find(combo)->style & CBS_SORT) != 0; }
+LONG StyleOf(HWND combo) { return CurrentDesktop().windows().Find(combo)->style; }
+bool IsSorted(HWND combo) { return (StyleOf(combo) & CBS_SORT) != 0; }
+bool IsDropDownList(HWND combo) { return (StyleOf(combo) & CBS_DROPDOWNLIST) == CBS_DROPDOWNLIST; }
 
 bool InList(const ComboState& state, WPARAM index) { return index < state.items.size(); }
 
@@ -66,11 +69,12 @@ LRESULT Select(HWND combo, WPARAM index) {
 }
 
 // The first item after `start` (all items when -1), going round the list
-// once, that begins with `text` (`exact`: that is `text`), ignoring case.
+// once, that begins with `text` (`exact`: that is `text`), ignoring case. An
+// empty text is found nowhere.
 LRESULT Find(HWND combo, WPARAM start, const char* text, bool exact) {
   const ComboState& state = StateOf(combo);
   const size_t count = state.items.size();
-  if (count == 0 || !text) return CB_ERR;
+  if (count == 0 || !text || !*text) return CB_ERR;
   const size_t first = start == static_cast<WPARAM>(-1) || start >= count ? 0 : start + 1;
   const size_t length = std::strlen(text);
   for (size_t step = 0; step < count; ++step) {
@@ -91,6 +95,8 @@ LRESULT CopyItem(HWND combo, WPARAM index, char* buffer) {
 }
 
 }  // namespace
+
+std::vector<std::string> ItemsOf(HWND combo) { return StateOf(combo).items; }
 
 LRESULT CALLBACK ComboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
   char* const text = reinterpret_cast<char*>(lParam);
@@ -126,6 +132,9 @@ LRESULT CALLBACK ComboBoxProc(HWND combo, UINT message, WPARAM wParam, LPARAM lP
       const LRESULT found = Find(combo, wParam, text, false);
       return found == CB_ERR ? CB_ERR : Select(combo, static_cast<WPARAM>(found));
     }
+    case WM_SETTEXT:
+      if (IsDropDownList(combo)) return CB_ERR;
+      return DefWindowProcA(combo, message, wParam, lParam);
     case kComboPickItem:
       Select(combo, wParam);
       NotifyParent(combo, CBN_SELCHANGE);

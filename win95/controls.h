@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "desktop.h"
 #include "window.h"
@@ -34,6 +35,12 @@ void RecordWhatControlShows(HWND control);
 // The screen's records of a static's text and of a progress bar's position.
 void RecordStaticText(HWND control);
 void RecordProgress(HWND control);
+
+// The text as the person sees it on the control: a password box's characters
+// masked, every other control's window text.
+std::string ShownTextOf(HWND control);
+// The items of a combo box's list, in list order.
+std::vector<std::string> ItemsOf(HWND combo);
 
 // WM_COMMAND with the control's id and `code` to its parent.
 void NotifyParent(HWND control, WORD code);

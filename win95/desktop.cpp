@@ -21,7 +21,7 @@ bool InRange(UINT message, UINT first, UINT last) {
   return (first == 0 && last == 0) || (message >= first && message <= last);
 }
 
-bool IsKeyMessage(const MSG& msg) { return msg.message >= WM_KEYDOWN && msg.message <= WM_CHAR; }
+bool IsKeyMessage(const MSG& msg) { return msg.message >= WM_KEYDOWN && msg.message <= WM_SYSKEYUP; }
 bool IsMouseButtonMessage(const MSG& msg) { return msg.message >= WM_LBUTTONDOWN && msg.message <= 0x0209; }
 
 // Another program's window answers for its text; what else it does is its own business.
@@ -54,6 +54,7 @@ bool Desktop::HasWaitingInput(DWORD wakeMask) const {
 }
 
 UINT Desktop::RegisterMessage(const std::string& name) {
+  if (registrationRefused_) return 0;
   std::string key = name;
   std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
   const auto it = registeredMessages_.find(key);
@@ -278,9 +279,11 @@ void Desktop::CloseForeignWindow(HWND handle) {
   ForgetWindow(handle);
 }
 
-void Desktop::SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  queue_.AddIncoming([this, window, message, wParam, lParam] {
+void Desktop::SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                              std::function<void()> returned) {
+  queue_.AddIncoming([this, window, message, wParam, lParam, returned] {
     if (windows_.Find(window)) SendMessageA(window, message, wParam, lParam);
+    if (returned) returned();
   });
 }
 
@@ -305,7 +308,7 @@ void Desktop::DescribeWindow(std::string& out, HWND handle, int depth) const {
   std::ostringstream line;
   line << std::string(2 * depth + 2, ' ');
   if (window->IsChild()) line << "control " << window->id << " ";
-  line << window->className << " \"" << window->text << "\"";
+  line << window->className << " \"" << (window->IsChild() ? ShownTextOf(handle) : window->text) << "\"";
   line << (IsVisible(handle) ? " visible" : " hidden");
   line << ((window->style & WS_DISABLED) ? " disabled" : " enabled");
   if (window->foreign) line << " (another program's)";

@@ -8,13 +8,16 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "gdi_objects.h"
 #include "global_memory.h"
 #include "icons.h"
 #include "message_queue.h"
+#include "screen.h"
 #include "timers.h"
 #include "window_table.h"
 
@@ -68,7 +71,18 @@ class Desktop {
   // sends `message` to a window of the launcher: it is delivered the next
   // time the launcher's thread looks at its queue, as Windows delivers a
   // message sent from another thread. A window gone by then gets nothing.
-  void SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  // `returned`, when given, runs after the delivery, as the sender's
+  // SendMessage returns; a queue dropped with its process never runs it.
+  void SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                       std::function<void()> returned = nullptr);
+
+  // From now on RegisterWindowMessageA answers 0, as when the table of
+  // registered names is full.
+  void RefuseMessageRegistration() { registrationRefused_ = true; }
+
+  // What a person sees of `dialog` now: its caption and each control's text
+  // as shown, list, state and focus. Nothing for a handle that names no window.
+  std::optional<DialogView> Look(HWND dialog) const;
 
   // ---- For win95's Win32 functions --------------------------------------
   Pc& pc() { return pc_; }
@@ -95,7 +109,8 @@ class Desktop {
   // WS_VISIBLE on the window and on every parent up to its top-level window.
   bool IsVisible(HWND window) const;
 
-  // The same id ≥ 0xC000 for names that differ only in case.
+  // The same id ≥ 0xC000 for names that differ only in case, for the whole
+  // session; 0 once registration is refused.
   UINT RegisterMessage(const std::string& name);
 
   // Makes a window: WM_NCCREATE and WM_CREATE go to its procedure, then it is
@@ -140,6 +155,7 @@ class Desktop {
   HWND focus_ = nullptr;
   HWND active_ = nullptr;
   std::map<std::string, UINT> registeredMessages_;
+  bool registrationRefused_ = false;
 };
 
 // The desktop of the PC the calling thread works on.

@@ -111,7 +111,9 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC pr
   wanted.proc = win95::ProcOfClass(wanted.className);
   if (!wanted.proc) return nullptr;
   wanted.style = static_cast<LONG>(dialogTemplate.style) & ~WS_VISIBLE;
-  wanted.exStyle = static_cast<LONG>(dialogTemplate.exStyle);
+  // The window keeps the template's extended styles; a modal frame is one too.
+  const LONG modalFrame = (dialogTemplate.style & DS_MODALFRAME) ? WS_EX_DLGMODALFRAME : 0;
+  wanted.exStyle = static_cast<LONG>(dialogTemplate.exStyle) | modalFrame;
   wanted.text = dialogTemplate.caption;
   wanted.parent = parent;
   wanted.instance = instance;

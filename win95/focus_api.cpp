@@ -2,8 +2,22 @@
 #include "desktop.h"
 #include "dialog_manager.h"
 
+namespace {
+
+// A window that is disabled itself or inside a disabled parent cannot take the focus.
+bool CanTakeFocus(const win95::WindowTable& windows, HWND handle) {
+  for (const win95::Window* window = windows.Find(handle); window;
+       window = window->IsChild() ? windows.Find(window->parent) : nullptr) {
+    if (window->style & WS_DISABLED) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 HWND WINAPI GetFocus() { return win95::CurrentDesktop().focus(); }
 
+// Null, with the focus where it was, for a window that cannot take it.
 HWND WINAPI SetFocus(HWND hWnd) {
   win95::Desktop& desktop = win95::CurrentDesktop();
   const HWND previous = desktop.focus();
@@ -11,6 +25,7 @@ HWND WINAPI SetFocus(HWND hWnd) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
+  if (hWnd && !CanTakeFocus(desktop.windows(), hWnd)) return nullptr;
   if (hWnd == previous) return previous;
   desktop.set_focus(hWnd);
   if (hWnd) desktop.set_active(desktop.windows().Root(hWnd));

@@ -33,6 +33,15 @@ void Invalidate(win95::WindowTable& windows, HWND handle) {
   for (HWND child : windows.Children(handle)) Invalidate(windows, child);
 }
 
+// WM_PAINT to the window when it needs painting, then the same for its
+// children and theirs; a window gone meanwhile is passed over.
+void PaintNow(win95::Desktop& desktop, HWND handle) {
+  const win95::Window* window = desktop.windows().Find(handle);
+  if (!window || !desktop.IsVisible(handle)) return;
+  if (window->needsPaint) SendMessageA(handle, WM_PAINT, 0, 0);
+  for (HWND child : desktop.windows().Children(handle)) PaintNow(desktop, child);
+}
+
 }  // namespace
 
 BOOL WINAPI InvalidateRect(HWND hWnd, const RECT*, BOOL) {
@@ -56,7 +65,7 @@ BOOL WINAPI UpdateWindow(HWND hWnd) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return FALSE;
   }
-  if (window->needsPaint && desktop.IsVisible(hWnd)) SendMessageA(hWnd, WM_PAINT, 0, 0);
+  PaintNow(desktop, hWnd);
   return TRUE;
 }
 

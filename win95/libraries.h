@@ -23,6 +23,13 @@ struct LibraryCall {
   bool succeeded = false;
 };
 
+// A function of any signature as GetProcAddress hands it out; the caller
+// casts it back to the signature it declares.
+template <typename Function>
+FARPROC Exported(Function* function) {
+  return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function));
+}
+
 class Libraries {
  public:
   using Functions = std::map<std::string, FARPROC>;

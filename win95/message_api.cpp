@@ -109,7 +109,9 @@ UINT WINAPI RegisterWindowMessageA(LPCSTR lpString) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  return CurrentDesktop().RegisterMessage(lpString);
+  const UINT message = CurrentDesktop().RegisterMessage(lpString);
+  if (message == 0) SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return message;
 }
 
 LRESULT WINAPI CallWindowProcA(WNDPROC lpPrevWndFunc, HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam) {

@@ -11,6 +11,7 @@
 #include "process_end.h"
 #include "programs.h"
 #include "registry.h"
+#include "remote_access.h"
 #include "screen.h"
 #include "shell.h"
 #include "system.h"
@@ -36,6 +37,7 @@ struct Pc::Parts {
         user(pc),
         screen(pc),
         winsock(pc),
+        ras(pc),
         shell(pc) {}
 
   Clock clock;
@@ -48,6 +50,7 @@ struct Pc::Parts {
   User user;
   Screen screen;
   Winsock winsock;
+  Ras ras;
   Shell shell;
 };
 
@@ -57,6 +60,7 @@ Pc::Pc() {
   try {
     parts_ = std::make_unique<Parts>(*this);
     winsock().Provide();
+    ras().Provide();
     libraries().Provide(kCommonControlsLibrary, CommonControlsExports());
   } catch (...) {
     current = nullptr;
@@ -84,23 +88,26 @@ Desktop& Pc::desktop() { return parts_->desktop; }
 User& Pc::user() { return parts_->user; }
 Screen& Pc::screen() { return parts_->screen; }
 Winsock& Pc::winsock() { return parts_->winsock; }
+Ras& Pc::ras() { return parts_->ras; }
 Shell& Pc::shell() { return parts_->shell; }
 
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();
   const HINSTANCE instance = running.BeginRun(image, exePath, commandLine);
   // However the process ends, its windows, timers, queue and Winsock go with
-  // it.
+  // it; RAS stops waiting for the delivery of a notification to it.
   struct EndOfRun {
     Programs& programs;
     Desktop& desktop;
     Winsock& winsock;
+    Ras& ras;
     ~EndOfRun() {
       winsock.EndProcess();
       desktop.EndProcess();
+      ras.EndProcess();
       programs.EndRun();
     }
-  } endOfRun{running, desktop(), winsock()};
+  } endOfRun{running, desktop(), winsock(), ras()};
 
   RunResult result;
   try {

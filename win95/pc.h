@@ -29,6 +29,7 @@ class Desktop;
 class User;
 class Screen;
 class Winsock;
+class Ras;
 class Shell;
 
 // The program a test starts on the PC: its entry point (the launcher's
@@ -73,6 +74,7 @@ class Pc {
   User& user();
   Screen& screen();
   Winsock& winsock();
+  Ras& ras();
   Shell& shell();
 
   // Runs `image` as a process started from `exePath` (a Windows path on one

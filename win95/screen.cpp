@@ -37,6 +37,13 @@ void DescribeGdiCall(std::ostream& out, const GdiCall& call) {
 
 }  // namespace
 
+const ControlView* DialogView::Control(int id) const {
+  for (const ControlView& control : controls) {
+    if (control.id == id) return &control;
+  }
+  return nullptr;
+}
+
 Screen::Screen(Pc& pc) : pc_(pc) {}
 
 DWORD Screen::Now() const { return pc_.clock().Now(); }

@@ -1,7 +1,8 @@
 // What the person at the PC saw, in the order it happened: message boxes
 // with their answers, dialogs with their results, windows that appeared and
 // went, every text a static control showed (the status lines), the positions
-// of progress bars, and the GDI calls that painted the launcher's pictures.
+// of progress bars, the looks the person took at a dialog's controls, and the
+// GDI calls that painted the launcher's pictures.
 // Tests read these records; Describe() prints them all for a failure message.
 #ifndef WIN95_SCREEN_H
 #define WIN95_SCREEN_H
@@ -67,6 +68,28 @@ struct ProgressRecord {
   DWORD at = 0;
 };
 
+// One control as the person saw it.
+struct ControlView {
+  int id = 0;
+  std::string className;
+  std::string text;                // as shown: a password box's characters masked
+  std::vector<std::string> items;  // a combo box's list, in list order
+  bool enabled = false;
+  bool visible = false;
+  bool focused = false;
+};
+
+// A look at a dialog and its controls, in the dialog's order (its template's).
+struct DialogView {
+  HWND dialog = nullptr;
+  std::string caption;
+  DWORD at = 0;
+  std::vector<ControlView> controls;
+
+  // The control with this id; null when the dialog has none.
+  const ControlView* Control(int id) const;
+};
+
 enum class GdiOp { kBeginPaint, kEndPaint, kCreatePalette, kSelectPalette, kRealizePalette, kSetDIBitsToDevice, kDeleteObject };
 
 // Every argument of one SetDIBitsToDevice call.
@@ -104,6 +127,7 @@ class Screen {
   const std::vector<VisibilityRecord>& visibility() const { return visibility_; }
   const std::vector<StaticTextRecord>& staticTexts() const { return staticTexts_; }
   const std::vector<ProgressRecord>& progress() const { return progress_; }
+  const std::vector<DialogView>& views() const { return views_; }
   const std::vector<GdiCall>& gdiCalls() const { return gdiCalls_; }
 
   // The texts that static control `controlId` of dialogs captioned `dialogCaption` showed, in order.
@@ -119,6 +143,7 @@ class Screen {
   void AddVisibility(VisibilityRecord record) { visibility_.push_back(std::move(record)); }
   void AddStaticText(StaticTextRecord record) { staticTexts_.push_back(std::move(record)); }
   void AddProgress(ProgressRecord record) { progress_.push_back(record); }
+  void AddView(DialogView view) { views_.push_back(std::move(view)); }
   void AddGdiCall(GdiCall call) { gdiCalls_.push_back(std::move(call)); }
 
  private:
@@ -129,6 +154,7 @@ class Screen {
   std::vector<VisibilityRecord> visibility_;
   std::vector<StaticTextRecord> staticTexts_;
   std::vector<ProgressRecord> progress_;
+  std::vector<DialogView> views_;
   std::vector<GdiCall> gdiCalls_;
 };
 

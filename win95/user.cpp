@@ -58,6 +58,7 @@ DialogScript& DialogScript::PressEnter() { return Add(Step{Kind::kKey, 0, "", VK
 DialogScript& DialogScript::PressEscape() { return Add(Step{Kind::kKey, 0, "", VK_ESCAPE, 0}); }
 DialogScript& DialogScript::PressTab() { return Add(Step{Kind::kKey, 0, "", VK_TAB, 0}); }
 DialogScript& DialogScript::CloseBox() { return Add(Step{Kind::kCloseBox, 0, "", 0, 0}); }
+DialogScript& DialogScript::Look() { return Add(Step{Kind::kLook, 0, "", 0, 0}); }
 
 DialogScript& DialogScript::Wait(DWORD ms) {
   pendingDelay_ += ms;
@@ -156,7 +157,8 @@ bool User::StepIfDue(DialogScript& script) {
     script.wakeScheduled_ = true;
     return false;
   }
-  if (!IsWindowVisible(script.dialog_) || !IsWindowEnabled(script.dialog_)) return false;
+  const bool needsInput = step.kind != DialogScript::Kind::kLook;
+  if (!IsWindowVisible(script.dialog_) || (needsInput && !IsWindowEnabled(script.dialog_))) return false;
   Perform(script, step);
   ++script.next_;
   script.readyAt_ = pc_.clock().Now();
@@ -169,9 +171,20 @@ void User::Perform(DialogScript& script, const DialogScript::Step& step) {
   const std::string where = "dialog \"" + script.caption_ + "\"";
   if (step.kind == DialogScript::Kind::kKey) {
     const HWND focus = GetFocus();
-    const HWND target = focus && (focus == dialog || IsChild(dialog, focus)) ? focus : dialog;
+    if (focus == nullptr) {
+      // With no window focused, Windows hands a key to the active window as
+      // a system key, which the dialog manager does not act on.
+      PostMessageA(dialog, WM_SYSKEYDOWN, step.key, 0);
+      PostMessageA(dialog, WM_SYSKEYUP, step.key, 0);
+      return;
+    }
+    const HWND target = focus == dialog || IsChild(dialog, focus) ? focus : dialog;
     PostMessageA(target, WM_KEYDOWN, step.key, 0);
     PostMessageA(target, WM_KEYUP, step.key, 0);
+    return;
+  }
+  if (step.kind == DialogScript::Kind::kLook) {
+    pc_.screen().AddView(*pc_.desktop().Look(dialog));
     return;
   }
   if (step.kind == DialogScript::Kind::kCloseBox) {
@@ -201,6 +214,7 @@ void User::Perform(DialogScript& script, const DialogScript::Step& step) {
       const LRESULT index =
           SendMessageA(control, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(step.text.c_str()));
       if (index == CB_ERR) Fail(what + " has no item \"" + step.text + "\"");
+      PostClick(control);
       PostMessageA(control, kComboPickItem, static_cast<WPARAM>(index), 0);
       return;
     }

@@ -5,6 +5,7 @@
 //   pc.user().Answer("Plaxium Install", IDCANCEL);          // the next box with this caption
 //   pc.user().Answer("Plaxium Install", IDOK).After(2000);  // 2 s after it appears
 //   pc.user().OnDialog("Connect to Plaxium").Tick(1000).Click(IDOK);
+//   pc.user().OnDialog("Select Internet Service Connection").Look().Select(1024, "Work").Look();
 //
 // Every step is done the way a person does it, through the window: a click is
 // a press and release of the mouse button on the control, keys go to the
@@ -20,6 +21,8 @@
 //     return win95::BoxChoice{buttons.back(), 500};
 //   });
 //   pc.user().ScriptOtherDialogs([](const std::string&, win95::DialogScript& script) { script.PressEscape(); });
+// A look (Look) only needs the dialog to be visible: what the person saw is
+// on the screen's record (Screen::views).
 #ifndef WIN95_USER_H
 #define WIN95_USER_H
 
@@ -55,7 +58,8 @@ class DialogScript {
   DialogScript& Tick(int checkBoxId);                          // click a check box that is not ticked
   DialogScript& Untick(int checkBoxId);                        // click a check box that is ticked
   DialogScript& Type(int editId, const std::string& text);     // replace an edit box's text
-  DialogScript& Select(int comboBoxId, const std::string& item);  // pick a combo box item by its text
+  DialogScript& Select(int comboBoxId, const std::string& item);  // open the list, pick an item by its text
+  DialogScript& Look();                                        // note what every control shows
   DialogScript& PressEnter();
   DialogScript& PressEscape();
   DialogScript& PressTab();
@@ -64,7 +68,7 @@ class DialogScript {
 
  private:
   friend class User;
-  enum class Kind { kClick, kTick, kUntick, kType, kSelect, kKey, kCloseBox };
+  enum class Kind { kClick, kTick, kUntick, kType, kSelect, kKey, kCloseBox, kLook };
   struct Step {
     Kind kind;
     int control;

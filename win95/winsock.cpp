@@ -35,17 +35,7 @@ void CopyText(char (&to)[N], const char* text) {
 
 }  // namespace
 
-Winsock::Winsock(Pc& pc) : pc_(pc) {}
-
-void Winsock::Provide() { pc_.libraries().Provide(kLibraryName, WinsockExports()); }
-
-void Winsock::Remove() { pc_.libraries().Withdraw(kLibraryName); }
-
-void Winsock::ProvideWithout(const std::string& name) {
-  Libraries::Functions functions = WinsockExports();
-  functions.erase(name);
-  pc_.libraries().Provide(kLibraryName, std::move(functions));
-}
+Winsock::Winsock(Pc& pc) : SystemLibrary(pc, kLibraryName, WinsockExports), pc_(pc) {}
 
 void Winsock::AnswerLookups(DWORD delayMs, int error) {
   answerKind_ = AnswerKind::kFixed;

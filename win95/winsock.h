@@ -20,6 +20,7 @@
 
 #include "clock.h"
 #include "libraries.h"
+#include "system_library.h"
 
 namespace win95 {
 
@@ -65,7 +66,7 @@ struct WinsockCancel {
 // The exported functions of "wsock32.dll" (winsock_api.cpp).
 Libraries::Functions WinsockExports();
 
-class Winsock {
+class Winsock : public SystemLibrary {
  public:
   static constexpr const char* kLibraryName = "wsock32.dll";
   // How long a lookup from the host table takes.
@@ -75,14 +76,8 @@ class Winsock {
   Winsock(const Winsock&) = delete;
   Winsock& operator=(const Winsock&) = delete;
 
-  // ---- Test interface: the library.
-  // Provides "wsock32.dll" with its four functions to the PC's libraries;
-  // the PC does this once all its parts are built.
-  void Provide();
-  // Takes "wsock32.dll" away: a PC without Windows Sockets.
-  void Remove();
-  // Provides "wsock32.dll" again, without the exported function `name`.
-  void ProvideWithout(const std::string& name);
+  // The test interface of the library is SystemLibrary's: Remove() makes a
+  // PC without Windows Sockets.
 
   // ---- Test interface: how the calls answer.
   // The highest version this Winsock supports (default 0x0101, 1.1; low byte

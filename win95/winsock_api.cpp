@@ -22,17 +22,6 @@ int WINAPI WSACancelAsyncRequest(HANDLE hAsyncTaskHandle) {
   return Pc::Current().winsock().CancelRequest(hAsyncTaskHandle);
 }
 
-namespace {
-
-// A function of any signature as GetProcAddress hands it out; the caller
-// casts it back to the signature it declares.
-template <typename Function>
-FARPROC Exported(Function* function) {
-  return reinterpret_cast<FARPROC>(reinterpret_cast<void (*)()>(function));
-}
-
-}  // namespace
-
 namespace win95 {
 
 Libraries::Functions WinsockExports() {

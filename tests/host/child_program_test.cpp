@@ -7,7 +7,7 @@
 
 #include "common/process_values.h"
 #include "common/text.h"
-#include "steps/child_program.h"
+#include "common/child_program.h"
 #include "steps/evaluation_program.h"
 #include "support/launcher_pc.h"
 

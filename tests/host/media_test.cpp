@@ -4,8 +4,8 @@
 
 #include "common/process_values.h"
 #include "common/text.h"
-#include "steps/child_program.h"
-#include "steps/media.h"
+#include "common/child_program.h"
+#include "common/media.h"
 #include "support/launcher_pc.h"
 
 namespace {

@@ -98,6 +98,20 @@ TEST(Win95User, KeysGoThroughTheDialogManager) {
   }
 }
 
+// With nothing focused (the focused control was disabled, say), Windows
+// hands a key to the dialog as a system key, which the dialog manager does
+// not act on.
+TEST(Win95User, AKeyWithNothingFocusedIsNoCommand) {
+  testpc::LauncherPc home;
+  home.pc.user().OnDialog(kWelcomeCaption).Wait(100).PressEnter().CloseBox();
+  WelcomeRun run;
+  run.onInit = [&home](HWND) { home.pc.clock().Schedule(50, [] { SetFocus(nullptr); }); };
+  EXPECT_EQ(IDCANCEL, RunWelcome(home, run));
+  ASSERT_EQ(1u, run.commands.size());
+  EXPECT_EQ(IDCANCEL, run.commands[0].id) << "the close box alone";
+  EXPECT_EQ("", home.pc.user().Unfinished());
+}
+
 TEST(Win95User, AStepWaitsWhileAMessageBoxIsOverItsDialog) {
   testpc::LauncherPc home;
   home.pc.user().OnDialog(kWelcomeCaption).Wait(200).Click(IDOK);
@@ -159,6 +173,84 @@ TEST(Win95User, WhatAPersonCannotDoIsAFault) {
     }
     EXPECT_TRUE(run.commands.empty());
   }
+}
+
+// The connection dialog's template with a procedure that fills it and
+// records what the service list tells it.
+struct ConnectRun {
+  std::vector<std::string> selectedSeen;  // the list's text at each CBN_SELCHANGE
+};
+
+INT_PTR CALLBACK FillingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_INITDIALOG) {
+    SetWindowLongPtrA(dialog, DWLP_USER, lParam);
+    for (const char* entry : {"My Provider", "PSINet Interramp"}) {
+      SendDlgItemMessageA(dialog, IDC_SERVICE, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry));
+    }
+    SendDlgItemMessageA(dialog, IDC_SERVICE, CB_SETCURSEL, 1, 0);
+    SetDlgItemTextA(dialog, IDC_USER_NAME, "plaxuser");
+    SetDlgItemTextA(dialog, IDC_PASSWORD, "s3cret");
+    EnableWindow(GetDlgItem(dialog, IDC_PSINET_INFO), FALSE);
+    SetFocus(GetDlgItem(dialog, IDC_PASSWORD));
+    return FALSE;
+  }
+  auto* run = reinterpret_cast<ConnectRun*>(GetWindowLongPtrA(dialog, DWLP_USER));
+  if (message != WM_COMMAND || !run) return FALSE;
+  if (LOWORD(wParam) == IDC_SERVICE && HIWORD(wParam) == CBN_SELCHANGE) {
+    char text[64];
+    GetDlgItemTextA(dialog, IDC_SERVICE, text, sizeof(text));
+    run->selectedSeen.push_back(text);
+  }
+  if (LOWORD(wParam) == IDCANCEL) EndDialog(dialog, IDCANCEL);
+  return TRUE;
+}
+
+TEST(Win95User, ALookSeesEachControlAsShownAndPickingAndTypingGoThroughTheControls) {
+  testpc::LauncherPc home;
+  home.pc.user()
+      .OnDialog("Select Internet Service Connection")
+      .Look()
+      .Select(IDC_SERVICE, "My Provider")
+      .Type(IDC_PASSWORD, "abc")
+      .Look()
+      .Click(IDCANCEL);
+  ConnectRun run;
+  INT_PTR result = 0;
+  InProcess(home, [&] {
+    result = DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONNECT), nullptr, FillingDlgProc,
+                             reinterpret_cast<LPARAM>(&run));
+  });
+  EXPECT_EQ(IDCANCEL, result);
+  EXPECT_EQ((std::vector<std::string>{"My Provider"}), run.selectedSeen) << "only the user's pick is told";
+
+  const std::vector<win95::DialogView>& views = home.pc.screen().views();
+  ASSERT_EQ(2u, views.size());
+  const struct {
+    size_t view;
+    int id;
+    const char* text;
+    bool enabled;
+    bool focused;
+  } seen[] = {
+      {0, IDC_SERVICE, "PSINet Interramp", true, false},
+      {0, IDC_USER_NAME, "plaxuser", true, false},
+      {0, IDC_PASSWORD, "******", true, true},
+      {0, IDC_PSINET_INFO, "&PSINet Info", false, false},
+      {1, IDC_SERVICE, "My Provider", true, false},
+      {1, IDC_PASSWORD, "***", true, true},
+  };
+  for (const auto& s : seen) {
+    SCOPED_TRACE("look " + std::to_string(s.view) + ", control " + std::to_string(s.id));
+    const win95::ControlView* control = views[s.view].Control(s.id);
+    ASSERT_NE(nullptr, control);
+    EXPECT_EQ(s.text, control->text);
+    EXPECT_EQ(s.enabled, control->enabled);
+    EXPECT_EQ(s.focused, control->focused);
+    EXPECT_TRUE(control->visible);
+  }
+  EXPECT_EQ((std::vector<std::string>{"My Provider", "PSINet Interramp"}), views[0].Control(IDC_SERVICE)->items);
+  EXPECT_EQ("Select Internet Service Connection", views[0].caption);
+  EXPECT_EQ(nullptr, views[0].Control(4242));
 }
 
 TEST(Win95User, MessageBoxesTakeTheirAnswersOnceInOrder) {

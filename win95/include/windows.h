@@ -402,6 +402,8 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define WM_KEYDOWN 0x0100u
 #define WM_KEYUP 0x0101u
 #define WM_CHAR 0x0102u
+#define WM_SYSKEYDOWN 0x0104u
+#define WM_SYSKEYUP 0x0105u
 #define WM_KEYLAST 0x0108u
 #define WM_SETICON 0x0080u
 #define WM_GETICON 0x007Fu
@@ -535,7 +537,10 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define ES_AUTOHSCROLL 0x0080L
 #define EM_GETSEL 0x00B0u
 #define EM_SETSEL 0x00B1u
+#define EM_GETPASSWORDCHAR 0x00D2u
+#define EM_GETLIMITTEXT 0x00D5u
 #define EN_CHANGE 0x0300
+#define EN_MAXTEXT 0x0501
 
 #define IDOK 1
 #define IDCANCEL 2

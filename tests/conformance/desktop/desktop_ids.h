@@ -14,6 +14,7 @@
 #define IDC_OTHER 300
 #define IDC_CHECK 1000
 #define IDC_EDIT 1001
+#define IDC_PASSWORD 1002
 #define IDC_PROGRESS 1003
 #define IDC_STATUS 1006
 #define IDC_COMBO 1024

@@ -241,7 +241,7 @@ TEST_F(DialogTest, TabMovesTheFocusAlongTheTabStops) {
     if (message == WM_INITDIALOG) SetTimer(window, kTick, kTickMs, nullptr);
     if (message != WM_TIMER) return FALSE;
     if (!focused.empty() || GetFocus()) focused.push_back(GetDlgCtrlID(GetFocus()));
-    if (focused.size() == 7) {
+    if (focused.size() == 8) {
       EndDialog(window, 0);
     } else {
       PostMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0);
@@ -249,7 +249,30 @@ TEST_F(DialogTest, TabMovesTheFocusAlongTheTabStops) {
     return TRUE;
   };
   DialogBoxParamA(Module(), MAKEINTRESOURCEA(IDD_CONTROLS), nullptr, ProbeDialogProc, AsParam(probe));
-  EXPECT_EQ((std::vector<int>{IDOK, IDCANCEL, IDC_OTHER, IDC_CHECK, IDC_COMBO, IDC_EDIT, IDOK}), focused);
+  EXPECT_EQ((std::vector<int>{IDOK, IDCANCEL, IDC_OTHER, IDC_CHECK, IDC_COMBO, IDC_EDIT, IDC_PASSWORD, IDOK}), focused);
+}
+
+// An extended template's extended styles stay on the window; a modal frame
+// adds its own.
+TEST_F(DialogTest, TheWindowKeepsTheTemplatesExtendedStyles) {
+  const struct {
+    const char* name;
+    int templateId;
+    LONG present;
+    LONG absent;
+  } cases[] = {
+      {"extended template with context help", IDD_PLAIN, WS_EX_CONTEXTHELP | WS_EX_DLGMODALFRAME, 0},
+      {"classic template", IDD_CONTROLS, WS_EX_DLGMODALFRAME, WS_EX_CONTEXTHELP},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HWND dialog = CreateDialogParamA(Module(), MAKEINTRESOURCEA(c.templateId), nullptr, ProbeDialogProc, 0);
+    ASSERT_NE(nullptr, dialog);
+    const LONG exStyle = GetWindowLongA(dialog, GWL_EXSTYLE);
+    EXPECT_EQ(c.present, exStyle & c.present) << std::hex << exStyle;
+    EXPECT_EQ(0, exStyle & c.absent) << std::hex << exStyle;
+    DestroyWindow(dialog);
+  }
 }
 
 TEST_F(DialogTest, TheDefaultButtonIsTheTemplatesDefaultPushButtonOrOk) {

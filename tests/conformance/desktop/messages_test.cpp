@@ -104,8 +104,13 @@ TEST_F(MessagesTest, ARegisteredMessageHasOneNumberWhateverTheCase) {
   const UINT event = RegisterWindowMessageA("RasDialEvent");
   EXPECT_GE(event, 0xC000u);
   EXPECT_LE(event, 0xFFFFu);
+  EXPECT_EQ(event, RegisterWindowMessageA("RasDialEvent")) << "registered again";
   EXPECT_EQ(event, RegisterWindowMessageA("rasdialevent"));
-  EXPECT_NE(event, RegisterWindowMessageA("PlaxiNow Conformance"));
+  EXPECT_EQ(event, RegisterWindowMessageA("RASDIALEVENT"));
+  const UINT other = RegisterWindowMessageA("PlaxiNow Conformance");
+  EXPECT_NE(event, other);
+  EXPECT_GE(other, 0xC000u);
+  EXPECT_LE(other, 0xFFFFu);
 }
 
 TEST_F(MessagesTest, TimerIds) {

@@ -141,6 +141,45 @@ TEST_F(WindowTest, ShowAndEnableAnswerWithTheStateBefore) {
   DestroyWindow(dialog);
 }
 
+TEST_F(WindowTest, UpdateWindowPaintsAtOnceWhatNeedsIt) {
+  const HWND dialog = Dialog(Module(), IDD_PLAIN);
+  Record(dialog, "dialog");
+  Record(GetDlgItem(dialog, IDC_GO), "go");
+  ShowWindow(dialog, SW_SHOW);
+  std::vector<Seen> seen;
+  g_seen = &seen;
+  EXPECT_TRUE(UpdateWindow(dialog));
+  const std::vector<Seen> first = Only(seen, {WM_PAINT});
+  EXPECT_TRUE(UpdateWindow(dialog));
+  const std::vector<Seen> both = Only(seen, {WM_PAINT});
+  g_seen = nullptr;
+  EXPECT_EQ((std::vector<Seen>{{"dialog", WM_PAINT}, {"go", WM_PAINT}}), first) << "the window, then its controls";
+  EXPECT_EQ(first, both) << "nothing is left to paint";
+  DestroyWindow(dialog);
+}
+
+TEST_F(WindowTest, MoveWindowPlacesTheWindowWhereGetWindowRectFindsIt) {
+  const HWND dialog = Dialog(Module(), IDD_PLAIN);
+  const HWND go = GetDlgItem(dialog, IDC_GO);
+  RECT dialogBefore;
+  RECT before;
+  GetWindowRect(dialog, &dialogBefore);
+  GetWindowRect(go, &before);
+  ASSERT_TRUE(MoveWindow(dialog, 30, 40, 300, 200, FALSE));
+  RECT moved;
+  ASSERT_TRUE(GetWindowRect(dialog, &moved));
+  EXPECT_EQ(30, moved.left);
+  EXPECT_EQ(40, moved.top);
+  EXPECT_EQ(330, moved.right);
+  EXPECT_EQ(240, moved.bottom);
+  RECT control;
+  GetWindowRect(go, &control);
+  EXPECT_EQ(before.right - before.left, control.right - control.left) << "a control keeps its size";
+  EXPECT_EQ(30 - dialogBefore.left, control.left - before.left) << "and moves with its dialog";
+  EXPECT_EQ(40 - dialogBefore.top, control.top - before.top);
+  DestroyWindow(dialog);
+}
+
 TEST_F(WindowTest, DestroyTakesOwnedWindowsFirstThenParentsBeforeChildren) {
   const HWND owner = Dialog(Module(), IDD_PLAIN);
   const HWND owned = Dialog(Module(), IDD_CANCEL_DEFAULT, owner);

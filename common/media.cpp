@@ -1,4 +1,4 @@
-#include "steps/media.h"
+#include "common/media.h"
 
 #include <string.h>
 #include <windows.h>

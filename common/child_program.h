@@ -1,7 +1,7 @@
 // Running the CD's programs: the launcher starts one program from the media,
 // keeps its own windows alive while the program runs, and reads its exit code.
-#ifndef STEPS_CHILD_PROGRAM_H
-#define STEPS_CHILD_PROGRAM_H
+#ifndef COMMON_CHILD_PROGRAM_H
+#define COMMON_CHILD_PROGRAM_H
 
 #include <windows.h>
 
@@ -28,4 +28,4 @@ void DispatchWaitingMessages();
 // and shut-down the CD is asked for first. Always returns TRUE.
 BOOL WINAPI MediaCtrlHandler(DWORD ctrlType);
 
-#endif  // STEPS_CHILD_PROGRAM_H
+#endif  // COMMON_CHILD_PROGRAM_H

@@ -1,4 +1,4 @@
-#include "steps/child_program.h"
+#include "common/child_program.h"
 
 #include <string.h>
 
@@ -9,7 +9,7 @@
 #include "common/scoped_handle.h"
 #include "common/text.h"
 #include "framework/framework.h"
-#include "steps/media.h"
+#include "common/media.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The launcher's CD: finding it at start-up, making sure it is still in the
 // drive, and copying from it.
-#ifndef STEPS_MEDIA_H
-#define STEPS_MEDIA_H
+#ifndef COMMON_MEDIA_H
+#define COMMON_MEDIA_H
 
 // Finds the media: the executable's directory when it holds
 // "plaxium\pxnetsue.exe", else the first CD-ROM drive (in the order Windows
@@ -21,4 +21,4 @@ int CheckMedia(int askFirst);
 // media. Returns non-zero on success, 0 on failure or a cancelled media check.
 int CopyFromMedia(const char* sourcePath, const char* destinationPath, int failIfExists);
 
-#endif  // STEPS_MEDIA_H
+#endif  // COMMON_MEDIA_H

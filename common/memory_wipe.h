@@ -1,0 +1,12 @@
+// Wiping memory that held a secret, such as a password in a structure that
+// was handed to the Remote Access Service, the moment it is no longer needed.
+#ifndef COMMON_MEMORY_WIPE_H
+#define COMMON_MEMORY_WIPE_H
+
+#include <stddef.h>
+
+// Sets `size` bytes at `memory` to zero through a volatile pointer, so that
+// the compiler keeps the stores even when the memory is never read again.
+void WipeMemory(void* memory, size_t size);
+
+#endif  // COMMON_MEMORY_WIPE_H

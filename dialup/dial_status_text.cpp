@@ -1,0 +1,45 @@
+// The table of status texts by connection state.
+#include "dialup/dial_status_text.h"
+
+#include <ras.h>
+
+namespace {
+
+// The states that put a built-in text on the status line; %s is the entry.
+struct StateText {
+  RASCONNSTATE state;
+  const char* format;
+};
+
+const StateText kStateTexts[] = {
+    {RASCS_OpenPort, "Initializing Modem..."},
+    {RASCS_PortOpened, "Modem initialized."},
+    {RASCS_ConnectDevice, "Connecting to %s..."},
+    {RASCS_Authenticate, "Sending %s Login..."},
+    {RASCS_AuthRetry, "Retrying Login..."},
+    {RASCS_AuthChangePassword, "Password Change Required."},
+    {RASCS_Authenticated, "Login Accepted."},
+    {RASCS_WaitForModemReset, "Resetting Modem..."},
+};
+
+bool IsConnectionState(UINT state) {
+  return state <= RASCS_LogonNetwork || (state >= RASCS_Interactive && state <= RASCS_PasswordExpired) ||
+         state == RASCS_Connected || state == RASCS_Disconnected;
+}
+
+DialStatusText Showing(const char* format, const char* entry) {
+  DialStatusText text{TRUE, TRUE, CString()};
+  text.strText.Format(format, entry);
+  return text;
+}
+
+}  // namespace
+
+DialStatusText StatusTextFor(UINT state, const char* entry, const DialTexts& texts) {
+  if (state == RASCS_Connected) return Showing(texts.strConnected, entry);
+  if (state == RASCS_Disconnected) return DialStatusText{TRUE, TRUE, texts.strFailed};
+  for (const StateText& row : kStateTexts) {
+    if (row.state == state) return Showing(row.format, entry);
+  }
+  return DialStatusText{IsConnectionState(state) ? TRUE : FALSE, FALSE, CString()};
+}

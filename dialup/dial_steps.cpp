@@ -1,0 +1,60 @@
+// The connection dialog's dialling steps for Connect, RAS notifications and
+// Cancel.
+#include "dialup/dial_steps.h"
+
+#include <ras.h>
+
+#include "dialup/dial_status_text.h"
+
+namespace {
+
+constexpr char kEstablishingText[] = "Establishing Connection...";
+
+DialSteps NoSteps() { return DialSteps{FALSE, FALSE, CString(), FALSE, FALSE, -1, FALSE, 1}; }
+
+}  // namespace
+
+DialSteps StepsBeforeDial() {
+  DialSteps steps = NoSteps();
+  steps.bShowText = TRUE;
+  steps.strText = kEstablishingText;
+  steps.nEnableControls = 0;
+  return steps;
+}
+
+DialSteps StepsAfterDialStart(int started) {
+  DialSteps steps = NoSteps();
+  if (started != 0) return steps;
+  steps.bStopDial = TRUE;
+  steps.nEnableControls = 1;
+  return steps;
+}
+
+DialSteps StepsForDialEvent(UINT state, int dialing, const char* entry, const DialTexts& texts) {
+  DialSteps steps = NoSteps();
+  if (state == RASCS_Connected && dialing != 1) return steps;
+  const DialStatusText status = StatusTextFor(state, entry, texts);
+  steps.bShowText = status.bChanges;
+  steps.strText = status.strText;
+  steps.lResult = status.bConnectionState ? 1 : 0;
+  if (state == RASCS_Connected) steps.bEndWithOk = TRUE;
+  if (state == RASCS_Disconnected) {
+    steps.bStopDial = TRUE;
+    steps.bShowFailureMessage = TRUE;
+    steps.nEnableControls = 1;
+  }
+  return steps;
+}
+
+DialSteps StepsForCancel(int dialing, const DialTexts& texts) {
+  DialSteps steps = NoSteps();
+  steps.bStopDial = TRUE;
+  steps.bShowText = TRUE;
+  steps.strText = texts.strCancelled;
+  if (dialing == 1) {
+    steps.nEnableControls = 1;
+  } else {
+    steps.bEndWithCancel = TRUE;
+  }
+  return steps;
+}

@@ -1,0 +1,197 @@
+// The RAS binding: loading "rasapi32.dll", dialling with the adoption of a
+// live connection, and hanging up with a bounded wait.
+#include "dialup/ras_api.h"
+
+#include <string.h>
+
+#include "common/memory_wipe.h"
+#include "common/text.h"
+#include "dialup/ras_dial_event.h"
+
+const char* const kRasFunctionNames[kRasFunctionCount] = {"RasDialA",
+                                                          "RasHangUpA",
+                                                          "RasGetConnectStatusA",
+                                                          "RasEnumConnectionsA",
+                                                          "RasEditPhonebookEntryA",
+                                                          "RasGetEntryDialParamsA",
+                                                          "RasEnumEntriesA"};
+
+namespace {
+
+// Each function's slot in the binding.
+enum RasSlot {
+  kRasDial,
+  kRasHangUp,
+  kRasGetConnectStatus,
+  kRasEnumConnections,
+  kRasEditPhonebookEntry,
+  kRasGetEntryDialParams,
+  kRasEnumEntries,
+};
+
+// The live connections looked through before a dial.
+constexpr DWORD kMostConnections = 32;
+// How long a hang-up is waited for, and the pause between two looks.
+constexpr DWORD kHangUpWaitMs = 3000;
+constexpr DWORD kHangUpPollMs = 50;
+
+bool IsConnectionTo(const RASCONNA& connection, const CString& entry) {
+  const int length = entry.GetLength();
+  return length <= RAS_MaxEntryName && memcmp(connection.szEntryName, entry, length + 1) == 0;
+}
+
+// Handles at most one message waiting for the thread.
+void DispatchOneMessage() {
+  MSG message;
+  if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+}
+
+}  // namespace
+
+CRasApi::CRasApi() : m_library("rasapi32.dll", kRasFunctionNames, kRasFunctionCount) { Load(); }
+
+CRasApi::CRasApi(const RasFunctions& functions) : m_library("rasapi32.dll", kRasFunctionNames, kRasFunctionCount) {
+  Bind(functions);
+}
+
+CRasApi::~CRasApi() { Unload(); }
+
+int CRasApi::Load() {
+  if (m_library.IsLoaded()) return 1;
+  const int loaded = m_library.Load() ? 1 : 0;
+  if (!m_library.IsLoaded()) return 0;
+  Bind(RasFunctions{m_library.Get<decltype(&RasDialA)>(kRasDial), m_library.Get<decltype(&RasHangUpA)>(kRasHangUp),
+                    m_library.Get<decltype(&RasGetConnectStatusA)>(kRasGetConnectStatus),
+                    m_library.Get<decltype(&RasEnumConnectionsA)>(kRasEnumConnections),
+                    m_library.Get<decltype(&RasEditPhonebookEntryA)>(kRasEditPhonebookEntry),
+                    m_library.Get<decltype(&RasGetEntryDialParamsA)>(kRasGetEntryDialParams),
+                    m_library.Get<decltype(&RasEnumEntriesA)>(kRasEnumEntries)});
+  return loaded;
+}
+
+void CRasApi::Unload() {
+  m_library.Free();
+  Bind(RasFunctions{});
+}
+
+void CRasApi::Bind(const RasFunctions& functions) {
+  m_pfnRasDialA = functions.pfnRasDialA;
+  m_pfnRasHangUpA = functions.pfnRasHangUpA;
+  m_pfnRasGetConnectStatusA = functions.pfnRasGetConnectStatusA;
+  m_pfnRasEnumConnectionsA = functions.pfnRasEnumConnectionsA;
+  m_pfnRasEditPhonebookEntryA = functions.pfnRasEditPhonebookEntryA;
+  m_pfnRasGetEntryDialParamsA = functions.pfnRasGetEntryDialParamsA;
+  m_pfnRasEnumEntriesA = functions.pfnRasEnumEntriesA;
+}
+
+int CRasApi::Dial(const char* entry, const char* userName, const char* password, CWnd& notifyWindow) {
+  m_dwLastError = 0;
+  const UINT notification = RasDialEventMessage();
+  m_strEntry = entry;
+  m_strUserName = userName;
+  m_strPassword = password;
+  if (AdoptConnectedEntry(notifyWindow, notification)) return 1;
+
+  RASDIALPARAMSA parameters;
+  FillDialParameters(&parameters);
+  m_dwLastError = CallRasDial(&parameters, notifyWindow.GetSafeHwnd());
+  WipeMemory(&parameters, sizeof(parameters));
+  if (m_dwLastError == 0) return 1;
+  if (m_hConn != nullptr) CallRasHangUp(m_hConn);
+  m_hConn = nullptr;
+  return 0;
+}
+
+BOOL CRasApi::AdoptConnectedEntry(CWnd& notifyWindow, UINT notification) {
+  RASCONNA connections[kMostConnections] = {};
+  connections[0].dwSize = sizeof(RASCONNA);
+  DWORD size = sizeof(connections);
+  DWORD count = 0;
+  if (CallRasEnumConnections(connections, &size, &count) != 0) return FALSE;
+  if (count > kMostConnections) count = kMostConnections;
+  for (DWORD i = 0; i < count; ++i) {
+    if (!IsConnectionTo(connections[i], m_strEntry)) continue;
+    RASCONNSTATUSA status;
+    status.dwSize = sizeof(status);
+    const HRASCONN connection = connections[i].hrasconn;
+    if (CallRasGetConnectStatus(connection, &status) == 0 && status.rasconnstate == RASCS_Connected) {
+      m_hConn = connection;
+      notifyWindow.PostMessage(notification, RASCS_Connected, 0);
+      return TRUE;
+    }
+    CallRasHangUp(connection);
+  }
+  return FALSE;
+}
+
+void CRasApi::FillDialParameters(RASDIALPARAMSA* parameters) const {
+  memset(parameters, 0, sizeof(*parameters));
+  parameters->dwSize = sizeof(*parameters);
+  CopyText(parameters->szEntryName, m_strEntry);
+  if (!m_strUserName.IsEmpty()) CopyText(parameters->szUserName, m_strUserName);
+  if (!m_strPassword.IsEmpty()) CopyText(parameters->szPassword, m_strPassword);
+}
+
+int CRasApi::HangUp() {
+  if (m_hConn == nullptr) {
+    m_dwLastError = 0;
+    return 1;
+  }
+  m_dwLastError = CallRasHangUp(m_hConn);
+  if (m_dwLastError != 0) return 0;
+  const DWORD start = GetTickCount();
+  for (;;) {
+    RASCONNSTATUSA status;
+    status.dwSize = sizeof(status);
+    m_dwLastError = CallRasGetConnectStatus(m_hConn, &status);
+    if (m_dwLastError == ERROR_INVALID_HANDLE) {
+      m_hConn = nullptr;
+      m_dwLastError = 0;
+      return 1;
+    }
+    if (GetTickCount() - start > kHangUpWaitMs) {
+      m_hConn = nullptr;
+      m_dwLastError = 0;
+      return 0;
+    }
+    DispatchOneMessage();
+    Sleep(kHangUpPollMs);
+  }
+}
+
+DWORD CRasApi::EnumEntries(LPRASENTRYNAMEA entries, LPDWORD size, LPDWORD count) const {
+  if (m_pfnRasEnumEntriesA == nullptr) return kRasFunctionMissing;
+  return m_pfnRasEnumEntriesA(nullptr, nullptr, entries, size, count);
+}
+
+DWORD CRasApi::GetEntryDialParams(LPRASDIALPARAMSA parameters, LPBOOL passwordReturned) const {
+  if (m_pfnRasGetEntryDialParamsA == nullptr) return kRasFunctionMissing;
+  return m_pfnRasGetEntryDialParamsA(nullptr, parameters, passwordReturned);
+}
+
+DWORD CRasApi::EditPhonebookEntry(HWND owner, LPCSTR entry) const {
+  if (m_pfnRasEditPhonebookEntryA == nullptr) return kRasFunctionMissing;
+  return m_pfnRasEditPhonebookEntryA(owner, nullptr, entry);
+}
+
+DWORD CRasApi::CallRasDial(LPRASDIALPARAMSA parameters, HWND notifyWindow) {
+  if (m_pfnRasDialA == nullptr) return kRasFunctionMissing;
+  return m_pfnRasDialA(nullptr, nullptr, parameters, RAS_NOTIFIER_WINDOW, notifyWindow, &m_hConn);
+}
+
+DWORD CRasApi::CallRasHangUp(HRASCONN connection) const {
+  if (m_pfnRasHangUpA == nullptr) return kRasFunctionMissing;
+  return m_pfnRasHangUpA(connection);
+}
+
+DWORD CRasApi::CallRasGetConnectStatus(HRASCONN connection, LPRASCONNSTATUSA status) const {
+  if (m_pfnRasGetConnectStatusA == nullptr) return kRasFunctionMissing;
+  return m_pfnRasGetConnectStatusA(connection, status);
+}
+
+DWORD CRasApi::CallRasEnumConnections(LPRASCONNA connections, LPDWORD size, LPDWORD count) const {
+  if (m_pfnRasEnumConnectionsA == nullptr) return kRasFunctionMissing;
+  return m_pfnRasEnumConnectionsA(connections, size, count);
+}

@@ -1,0 +1,123 @@
+// CRasApi: the dial-up subsystem's binding of the Remote Access Service.
+// "rasapi32.dll" is loaded at run time from the system directory (a PC
+// without Dial-Up Networking has none), its seven ANSI functions are bound in
+// a fixed order, and the two operations that take more than one RAS call are
+// wrapped: starting a dial (adopting a connection to the same entry that is
+// already up) and hanging up (with a bounded wait until the connection has
+// gone). The connection dialog calls the three phonebook functions through
+// it as well.
+//
+// No call is ever made through a function the library lacks: such a call
+// fails with kRasFunctionMissing instead, which every caller treats like any
+// other RAS failure (an empty phonebook, no stored credentials, an entry that
+// cannot be edited, a refused dial).
+#ifndef DIALUP_RAS_API_H
+#define DIALUP_RAS_API_H
+
+#include <windows.h>
+
+#include <ras.h>
+
+#include "common/library_binding.h"
+#include "framework/cstring.h"
+#include "framework/wnd.h"
+
+// The result of a RAS call whose function the binding does not hold.
+constexpr DWORD kRasFunctionMissing = ERROR_PROC_NOT_FOUND;
+
+// The names "rasapi32.dll" exports the seven functions under, in the order
+// the binding resolves them.
+constexpr int kRasFunctionCount = 7;
+extern const char* const kRasFunctionNames[kRasFunctionCount];
+
+// The seven RAS functions, in the order the binding resolves them; a null
+// entry is a function the binding does not hold.
+struct RasFunctions {
+  decltype(&RasDialA) pfnRasDialA;
+  decltype(&RasHangUpA) pfnRasHangUpA;
+  decltype(&RasGetConnectStatusA) pfnRasGetConnectStatusA;
+  decltype(&RasEnumConnectionsA) pfnRasEnumConnectionsA;
+  decltype(&RasEditPhonebookEntryA) pfnRasEditPhonebookEntryA;
+  decltype(&RasGetEntryDialParamsA) pfnRasGetEntryDialParamsA;
+  decltype(&RasEnumEntriesA) pfnRasEnumEntriesA;
+};
+
+class CRasApi {
+ public:
+  // Loads "rasapi32.dll" (Load); the binding is made whether or not the
+  // library and its functions are there.
+  CRasApi();
+  // A binding over `functions` instead of the library: it loads nothing
+  // until Load is called.
+  explicit CRasApi(const RasFunctions& functions);
+  // Unload. A connection that is dialling or up stays up.
+  virtual ~CRasApi();
+  CRasApi(const CRasApi&) = delete;
+  CRasApi& operator=(const CRasApi&) = delete;
+
+  // Loads the library unless it is loaded and binds its functions in order,
+  // up to the first one it lacks. 1 when the library was loaded already or
+  // every function is bound; 0 when the library or a function is missing
+  // (the library then stays loaded, the functions before the missing one
+  // stay bound, the later ones are not).
+  int Load();
+  // Frees the library, when loaded; no function is bound afterwards.
+  void Unload();
+
+  // Starts dialling phonebook entry `entry` with these credentials (empty
+  // ones leave RAS's stored values in place; at most 256 characters of each
+  // are used). RAS reports the progress to `notifyWindow` as the
+  // "RasDialEvent" message (wParam the state, lParam the error code). A
+  // live connection to the entry is adopted instead of dialling: its
+  // RASCS_Connected is posted to the window. 1 when a dial was started or a
+  // connection adopted; 0 when RAS refused the dial (the RAS code is in
+  // LastError, and no connection is held).
+  int Dial(const char* entry, const char* userName, const char* password, CWnd& notifyWindow);
+  // Hangs up the held connection and waits, up to 3000 ms and dispatching
+  // one waiting message per 50 ms, until it has gone. 1 when no connection
+  // was held or it has gone; 0 when RAS refused the hang-up (the connection
+  // stays held) or the wait ran out (the connection is let go).
+  int HangUp();
+
+  // The phonebook functions, on the default phonebook. Each returns RAS's
+  // result: 0 for success, any other value for failure.
+  DWORD EnumEntries(LPRASENTRYNAMEA entries, LPDWORD size, LPDWORD count) const;
+  DWORD GetEntryDialParams(LPRASDIALPARAMSA parameters, LPBOOL passwordReturned) const;
+  DWORD EditPhonebookEntry(HWND owner, LPCSTR entry) const;
+
+  // The result of the last RAS call Dial or HangUp made for the held
+  // connection; 0 for success.
+  DWORD LastError() const { return m_dwLastError; }
+  // The connection being dialled or adopted; null when none is held.
+  HRASCONN Connection() const { return m_hConn; }
+
+ private:
+  void Bind(const RasFunctions& functions);
+  // Adopts the first live connection to m_strEntry that is connected,
+  // hanging up (without waiting) each one before it that is not. TRUE when
+  // one was adopted.
+  BOOL AdoptConnectedEntry(CWnd& notifyWindow, UINT notification);
+  void FillDialParameters(RASDIALPARAMSA* parameters) const;
+
+  // The RAS calls, each kRasFunctionMissing when its function is not bound.
+  DWORD CallRasDial(LPRASDIALPARAMSA parameters, HWND notifyWindow);
+  DWORD CallRasHangUp(HRASCONN connection) const;
+  DWORD CallRasGetConnectStatus(HRASCONN connection, LPRASCONNSTATUSA status) const;
+  DWORD CallRasEnumConnections(LPRASCONNA connections, LPDWORD size, LPDWORD count) const;
+
+  DWORD m_dwLastError = 0;
+  HRASCONN m_hConn = nullptr;
+  LibraryBinding m_library;  // "rasapi32.dll" and its module handle
+  CString m_strEntry;
+  CString m_strUserName;
+  CString m_strPassword;
+  decltype(&RasDialA) m_pfnRasDialA = nullptr;
+  decltype(&RasHangUpA) m_pfnRasHangUpA = nullptr;
+  decltype(&RasGetConnectStatusA) m_pfnRasGetConnectStatusA = nullptr;
+  decltype(&RasEnumConnectionsA) m_pfnRasEnumConnectionsA = nullptr;
+  decltype(&RasEditPhonebookEntryA) m_pfnRasEditPhonebookEntryA = nullptr;
+  decltype(&RasGetEntryDialParamsA) m_pfnRasGetEntryDialParamsA = nullptr;
+  decltype(&RasEnumEntriesA) m_pfnRasEnumEntriesA = nullptr;
+};
+
+#endif  // DIALUP_RAS_API_H

@@ -1,0 +1,184 @@
+// The connection dialog's dialling without its window: the status text of
+// every connection state, and the steps taken for sequences of RAS
+// notifications, for Cancel and for Connect, carried out here in the order
+// the dialog carries them out and compared with what the user would see.
+#include "dialup/dial_steps.h"
+
+#include <gtest/gtest.h>
+#include <ras.h>
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "dialup/dial_status_text.h"
+
+namespace {
+
+DialTexts Texts() {
+  DialTexts texts;
+  texts.strCancelled = "Connection cancelled.";
+  texts.strFailed = "Network Connection Failed.";
+  texts.strFailureMessage = "Plaxium is having problems establishing a Dial-Up Networking connection.";
+  texts.strConnected = "Connected to %s.";
+  return texts;
+}
+
+// What the dialog does with `steps`, in its order, as one line each.
+void CarryOut(const DialSteps& steps, std::vector<std::string>& done) {
+  if (steps.bStopDial) done.push_back("stop dial");
+  if (steps.bShowText) done.push_back("show " + std::string(steps.strText));
+  if (steps.bEndWithOk) {
+    done.push_back("pause " + std::to_string(kConnectedPauseMs));
+    done.push_back("end IDOK");
+    done.push_back("set " + std::string(steps.strText));
+  }
+  if (steps.bShowFailureMessage) done.push_back("failure message");
+  if (steps.nEnableControls >= 0) done.push_back("enable " + std::to_string(steps.nEnableControls));
+  if (steps.bEndWithCancel) done.push_back("end IDCANCEL");
+}
+
+TEST(DialSteps, EveryConnectionStateHasItsStatusText) {
+  struct Row {
+    UINT state;
+    const char* text;  // null: the status line keeps its text
+    LRESULT result;
+  };
+  const Row rows[] = {
+      {RASCS_OpenPort, "Initializing Modem...", 1},
+      {RASCS_PortOpened, "Modem initialized.", 1},
+      {RASCS_ConnectDevice, "Connecting to Work...", 1},
+      {RASCS_DeviceConnected, nullptr, 1},
+      {RASCS_AllDevicesConnected, nullptr, 1},
+      {RASCS_Authenticate, "Sending Work Login...", 1},
+      {RASCS_AuthNotify, nullptr, 1},
+      {RASCS_AuthRetry, "Retrying Login...", 1},
+      {RASCS_AuthCallback, nullptr, 1},
+      {RASCS_AuthChangePassword, "Password Change Required.", 1},
+      {RASCS_AuthProject, nullptr, 1},
+      {RASCS_AuthLinkSpeed, nullptr, 1},
+      {RASCS_AuthAck, nullptr, 1},
+      {RASCS_ReAuthenticate, nullptr, 1},
+      {RASCS_Authenticated, "Login Accepted.", 1},
+      {RASCS_PrepareForCallback, nullptr, 1},
+      {RASCS_WaitForModemReset, "Resetting Modem...", 1},
+      {RASCS_WaitForCallback, nullptr, 1},
+      {RASCS_Projected, nullptr, 1},
+      {RASCS_StartAuthentication, nullptr, 1},
+      {RASCS_CallbackComplete, nullptr, 1},
+      {RASCS_LogonNetwork, nullptr, 1},
+      {RASCS_Interactive, nullptr, 1},
+      {RASCS_RetryAuthentication, nullptr, 1},
+      {RASCS_CallbackSetByCaller, nullptr, 1},
+      {RASCS_PasswordExpired, nullptr, 1},
+      {RASCS_Connected, "Connected to Work.", 1},
+      {RASCS_Disconnected, "Network Connection Failed.", 1},
+      {22, nullptr, 0},
+      {0xFFF, nullptr, 0},
+      {0x1004, nullptr, 0},
+      {0x2002, nullptr, 0},
+      {0xFFFFFFFF, nullptr, 0},
+  };
+  const DialTexts texts = Texts();
+  for (const Row& row : rows) {
+    SCOPED_TRACE("state " + std::to_string(row.state));
+    const DialStatusText status = StatusTextFor(row.state, "Work", texts);
+    EXPECT_EQ(row.text != nullptr, status.bChanges != FALSE);
+    EXPECT_EQ(row.text != nullptr ? row.text : "", std::string(status.strText));
+    EXPECT_EQ(row.result, status.bConnectionState ? 1 : 0);
+    const DialSteps steps = StepsForDialEvent(row.state, 1, "Work", texts);
+    EXPECT_EQ(row.result, steps.lResult);
+    EXPECT_EQ(status.bChanges, steps.bShowText);
+    EXPECT_EQ(std::string(status.strText), std::string(steps.strText));
+  }
+}
+
+TEST(DialSteps, TheEntrysNameIsShownWhole) {
+  const std::string entry(300, 'n');
+  const DialTexts texts = Texts();
+  EXPECT_EQ("Connecting to " + entry + "...",
+            std::string(StatusTextFor(RASCS_ConnectDevice, entry.c_str(), texts).strText));
+  EXPECT_EQ("Sending " + entry + " Login...",
+            std::string(StatusTextFor(RASCS_Authenticate, entry.c_str(), texts).strText));
+  EXPECT_EQ("Connected to " + entry + ".", std::string(StatusTextFor(RASCS_Connected, entry.c_str(), texts).strText));
+}
+
+TEST(DialSteps, NotificationSequences) {
+  struct Case {
+    const char* name;
+    std::vector<UINT> states;
+    std::vector<std::string> done;
+    std::vector<LRESULT> results;
+    int dialing = 1;
+  };
+  const Case cases[] = {
+      {"a typical dial of Work",
+       {0, 1, 2, 3, 5, 14, 0x2000},
+       {"show Initializing Modem...", "show Modem initialized.", "show Connecting to Work...",
+        "show Sending Work Login...", "show Login Accepted.", "show Connected to Work.", "pause 2000", "end IDOK",
+        "set Connected to Work."},
+       {1, 1, 1, 1, 1, 1, 1}},
+      {"the authentication notice keeps the login text", {5, 6}, {"show Sending Work Login..."}, {1, 1}},
+      {"values that are no state", {22, 0x2002}, {}, {0, 0}},
+      {"a retried login that fails",
+       {0, 7, 0x2001},
+       {"show Initializing Modem...", "show Retrying Login...", "stop dial", "show Network Connection Failed.",
+        "failure message", "enable 1"},
+       {1, 1, 1}},
+      {"connected after the dial was stopped", {0x2000}, {}, {1}, 0},
+      {"a late failure while idle", {0x2001},
+       {"stop dial", "show Network Connection Failed.", "failure message", "enable 1"}, {1}, 0},
+  };
+  const DialTexts texts = Texts();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> done;
+    std::vector<LRESULT> results;
+    for (UINT state : c.states) {
+      const DialSteps steps = StepsForDialEvent(state, c.dialing, "Work", texts);
+      CarryOut(steps, done);
+      results.push_back(steps.lResult);
+    }
+    EXPECT_EQ(done, c.done);
+    EXPECT_EQ(results, c.results);
+  }
+}
+
+TEST(DialSteps, CancelStopsTheDialAndEndsTheDialogOnlyWhenIdle) {
+  struct Case {
+    const char* name;
+    int dialing;
+    std::vector<std::string> done;
+  };
+  const Case cases[] = {
+      {"while dialling", 1, {"stop dial", "show Connection cancelled.", "enable 1"}},
+      {"while idle", 0, {"stop dial", "show Connection cancelled.", "end IDCANCEL"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> done;
+    CarryOut(StepsForCancel(c.dialing, Texts()), done);
+    EXPECT_EQ(done, c.done);
+  }
+}
+
+TEST(DialSteps, ConnectGoesBackToIdleWhenRasRefusesTheDial) {
+  struct Case {
+    const char* name;
+    int started;
+    std::vector<std::string> done;
+  };
+  const Case cases[] = {
+      {"dialling", 1, {"show Establishing Connection...", "enable 0"}},
+      {"refused", 0, {"show Establishing Connection...", "enable 0", "stop dial", "enable 1"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> done;
+    CarryOut(StepsBeforeDial(), done);
+    CarryOut(StepsAfterDialStart(c.started), done);
+    EXPECT_EQ(done, c.done);
+  }
+}
+
+}  // namespace
