@@ -65,6 +65,10 @@ class DialogScript {
   DialogScript& PressTab();
   DialogScript& CloseBox();
   DialogScript& Wait(DWORD ms);                                // before the next step
+  // In this script a click, a choice or typing on a greyed control does
+  // nothing, as it does when a person tries it, instead of being a fault:
+  // the user tries whatever the dialog shows.
+  DialogScript& TryGreyedControls();
 
  private:
   friend class User;
@@ -84,6 +88,7 @@ class DialogScript {
   HWND dialog_ = nullptr;   // the window it works on, once that has appeared
   DWORD readyAt_ = 0;       // when the previous step was done (or the window appeared)
   bool wakeScheduled_ = false;
+  bool triesGreyed_ = false;
 };
 
 // How the user answers a message box on their own: one of its buttons, after
