@@ -12,11 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/process_values.h"
-#include "common/text.h"
 #include "dialup/connect_dlg.h"
 #include "res/resource.h"
-#include "support/launcher_pc.h"
+#include "support/dial_up_pc.h"
 #include "win95/clock.h"
 #include "win95/desktop.h"
 #include "win95/remote_access.h"
@@ -29,7 +27,7 @@ using win95::DialStep;
 using win95::PhonebookEntry;
 using win95::RasCall;
 
-constexpr char kCaption[] = "Select Internet Service Connection";
+constexpr const char* kCaption = testpc::kConnectDialogCaption;
 constexpr char kMessageCaption[] = "PLaxium";
 constexpr char kEstablishing[] = "Establishing Connection...";
 constexpr char kCancelled[] = "Connection cancelled.";
@@ -59,30 +57,11 @@ std::vector<DialStep> DialThatHangsOn() {
 // The Plaxium CD in drive D: with PSINet's account set-up on it.
 constexpr char kAccountSetUp[] = "D:\\plaxium\\PSI\\Psisetup.exe";
 
-// A PC with Dial-Up Networking and the Plaxium CD in drive D:, whose
-// phonebook holds `entries` in this order.
-struct DialUpPc : testpc::LauncherPc {
-  explicit DialUpPc(const std::vector<PhonebookEntry>& entries = {}) {
-    InsertCd('D');
-    for (const PhonebookEntry& entry : entries) pc.ras().AddEntry(entry);
-  }
+// The dial-up PC with what the tests look at and do.
+struct DialUpPc : testpc::DialUpPc {
+  using testpc::DialUpPc::DialUpPc;
 
   win95::DialogScript& Person() { return pc.user().OnDialog(kCaption); }
-
-  // Constructs the dialog in a launcher process started from the CD's
-  // media, lets `beforeShow` use it, and shows it; DoModal's result.
-  INT_PTR RunDialog(const std::function<void(CConnectDlg&)>& beforeShow = nullptr) {
-    INT_PTR result = 0;
-    testpc::RunInLauncherProcess(pc, launcherPath, [&] {
-      CopyText(g_process.szCdRequestPhrase, kDefaultCdRequestPhrase);
-      CopyText(g_process.szMediaRoot, "D:\\");
-      CopyText(g_process.szMediaProbePath, "D:\\plaxium\\pxnetsue.exe");
-      CConnectDlg dialog;
-      if (beforeShow) beforeShow(dialog);
-      result = dialog.DoModal();
-    });
-    return result;
-  }
 
   std::vector<std::string> StatusTexts() { return pc.screen().TextsOf(kCaption, IDC_CONNECT_STATUS); }
   std::string LastStatus() {
