@@ -1,7 +1,7 @@
 // Fuzz target: everything the launcher parses, fed through its own functions
-// on the simulated PC. The input decides the type and bytes of each registry
-// value the launcher reads (the launcher key's five, the product key's version,
-// the browsers' values), whether PLAXINOW.INI exists and what it holds,
+// on the simulated PC. The input decides the type and bytes, of any length,
+// of each registry value the launcher reads (the launcher key's five, the
+// product key's version, the browsers' values), whether PLAXINOW.INI exists and what it holds,
 // whether the CD is in, and then how the user answers. The launcher starts as
 // the user starts it, then its readers are called one by one in a second
 // process: each must keep to its results and buffers.
@@ -43,11 +43,23 @@ const ReadValue kReadValues[] = {
 
 // Texts mostly, as other programs write them, and any other type besides.
 const DWORD kValueTypes[] = {REG_SZ, REG_SZ, REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ, REG_BINARY, REG_DWORD, REG_NONE};
+// The kind of value that is long: of a type from the table and of any
+// length below kLongestValue.
+constexpr uint8_t kLongValue = 0xFE;
+constexpr size_t kLongestValue = 16384;
 
 void SetFuzzedValues(FuzzedDataProvider& input, win95::Registry& registry) {
   for (const ReadValue& value : kReadValues) {
     const uint8_t kind = input.ConsumeIntegral<uint8_t>();
     if (kind == 0) continue;
+    if (kind == kLongValue) {
+      // Far longer than any buffer of the launcher's: one byte over and over.
+      const DWORD type = kValueTypes[input.ConsumeIntegral<uint8_t>() % 8];
+      const size_t length = input.ConsumeIntegral<uint16_t>() % kLongestValue;
+      registry.SetValue(value.root, value.key, value.name, type,
+                        std::vector<uint8_t>(length, input.ConsumeIntegral<uint8_t>()));
+      continue;
+    }
     const DWORD type = kind == 0xFF ? input.ConsumeIntegral<uint32_t>() : kValueTypes[kind % 8];
     const std::string bytes = input.ConsumeRandomLengthString(300);
     registry.SetValue(value.root, value.key, value.name, type, std::vector<uint8_t>(bytes.begin(), bytes.end()));

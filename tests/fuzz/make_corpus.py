@@ -34,6 +34,10 @@ class Seed:
         self.back += struct.pack("<I", value & 0xFFFFFFFF)[::-1]
         return self
 
+    def word(self, value):
+        self.back += struct.pack(">H", value & 0xFFFF)
+        return self
+
     def bytes(self):
         return self.front + self.back[::-1]
 
@@ -41,9 +45,10 @@ class Seed:
 # launcher_parsing: CD in (bool); for each read value (ZORT, NARF, POIT, TROZ,
 # InstallSuccessful, product version, IVer, Netscape's path, .html's class) a
 # kind (0 absent, 0xFF a 32-bit type follows, else a type from the target's
-# table: 1 REG_SZ, 5 REG_BINARY, 6 REG_DWORD) and its bytes; PLAXINOW.INI
-# present (bool) and its text; then the user's answers.
-ABSENT, TEXT, BINARY, DWORD = 0, 1, 5, 6
+# table: 1 REG_SZ, 5 REG_BINARY, 6 REG_DWORD) and its bytes, or 0xFE for a
+# long value (a type from the table, a 16-bit length, the byte repeated);
+# PLAXINOW.INI present (bool) and its text; then the user's answers.
+ABSENT, TEXT, BINARY, DWORD, LONG = 0, 1, 5, 6, 0xFE
 
 
 def parsing(cd, values, config, answers=()):
@@ -51,6 +56,9 @@ def parsing(cd, values, config, answers=()):
     for value in values:
         if value is None:
             seed.byte(ABSENT)
+        elif value[0] == LONG:
+            _, type_index, length, byte = value
+            seed.byte(LONG, type_index).word(length).byte(ord(byte))
         else:
             kind, data = value
             seed.byte(kind).text(data)
@@ -83,6 +91,12 @@ LAUNCHER_PARSING = {
     "sentinel_and_empty_settings": parsing(
         True, [(TEXT, ""), (TEXT, "-7"), (TEXT, ""), None, None, None, None, None, None],
         "[PLAXINOW]\r\nMODE=\r\nPARAM=plaxinow_invalid_key\r\nCD_REQUEST_PHRASE=\r\n", [0x22, 0x03]),
+    "long_values_beyond_every_buffer": parsing(
+        True,
+        [(LONG, TEXT, 300, "1"), (LONG, TEXT, 16000, "2"), (LONG, TEXT, 4096, "W"), (LONG, TEXT, 1000, "x"),
+         (LONG, BINARY, 9000, "1"), (LONG, TEXT, 600, "9"), (LONG, TEXT, 270, "5"), (LONG, TEXT, 5000, "C"),
+         (LONG, TEXT, 2000, "h")],
+        None, [0x01]),
 }
 
 # hostile_pc: the launcher's place (0 default, 1 the CD's root, 4 a folder of
