@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
 seconds="${1:-60}"
-targets=(launcher_parsing hostile_pc)
+targets=(launcher_parsing hostile_pc connect_dialog)
 
 ensure_packages cmake ninja-build "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1
 

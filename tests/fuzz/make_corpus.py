@@ -169,6 +169,89 @@ HOSTILE_PC = {
         winsock=(0, 0, 2), answers=[0x20, 0x20, 0x20]),
 }
 
+# connect_dialog: the phonebook (a count, then per entry its name: an index
+# into the target's names, 0 "Work", 1 "PSINet Interramp", 2 "Local Area
+# Network", or 0xF0 and a text; its user name and password texts; whether
+# the password is stored); per entry how its dial goes (0 it gets through,
+# 1 a script: a count and per step a time, a state, an error; 2 refused: an
+# error, whether it hands out a handle; 3 never gets anywhere); hang-ups
+# (0 as usual, 1 ending after a time, 2 never ending, 3 failing from a time
+# on; 0x80 the entry editor refuses too); the message registration (0
+# refused); connections that appear (a count, then time, name, state);
+# notifications from no dial (a count, then time, state, error); the
+# account set-up (present, its run time); the person's steps (a count, then
+# per step a byte: its top three bits the wait, its low five the action,
+# 0 Connect, 1 Cancel, 2 Escape, 3 close box, 6 a pick from the list, an
+# index following, 7 a password typed, its text following, 9 Settings, 10
+# PSINet Info, 11 a look); then the answers to message boxes. States: 0
+# OpenPort, 1 PortOpened, 2 ConnectDevice, 4 Authenticate, 7 Authenticated,
+# 12 Connected, 13 Disconnected. Errors: 0 none, 0xC1 679 (no carrier),
+# 0xC2 691 (log-in refused). Times as the target's table: 2 50 ms, 3 300 ms,
+# 4 1 s, 5 2999 ms, 6 3051 ms.
+WORK, LAN = 0, 2
+CONNECTED, DISCONNECTED = 12, 13
+NO_CARRIER = 0xC1
+CONNECT, CANCEL, ESCAPE, CLOSE_BOX, PICK, TYPE_PASSWORD, SETTINGS, PSINET_INFO, LOOK = 0, 1, 2, 3, 6, 7, 9, 10, 11
+
+
+def connect(entries, dials, hang_ups=(0,), registration=1, connections=(), strays=(), set_up=None, person=(),
+            answers=()):
+    seed = Seed().byte(len(entries))
+    for name, user, password, stored in entries:
+        if isinstance(name, str):
+            seed.byte(0xF0).text(name)
+        else:
+            seed.byte(name)
+        seed.text(user).text(password).byte(1 if stored else 0)
+    for dial in dials:
+        seed.byte(dial[0])
+        if dial[0] == 1:
+            seed.byte(len(dial[1]))
+            for time, state, error in dial[1]:
+                seed.byte(time, state, error)
+        elif dial[0] == 2:
+            seed.byte(dial[1], 1 if dial[2] else 0)
+    seed.byte(*hang_ups)
+    seed.byte(registration)
+    seed.byte(len(connections))
+    for time, name, state in connections:
+        seed.byte(time, name, state)
+    seed.byte(len(strays))
+    for time, state, error in strays:
+        seed.byte(time, state, error)
+    if set_up is None:
+        seed.byte(0)
+    else:
+        seed.byte(1, set_up)
+    seed.byte(len(person))
+    for step in person:
+        wait, action = step[0], step[1]
+        seed.byte(wait << 5 | action)
+        if action == PICK:
+            seed.byte(step[2])
+        elif action == TYPE_PASSWORD:
+            seed.text(step[2])
+    return seed.byte(*answers)
+
+
+CONNECT_DIALOG = {
+    "dial_gets_through": connect([(WORK, "pat", "stored", True)], [(0,)], person=[(0, CONNECT)]),
+    "cancel_while_dialling_hang_up_never_goes": connect(
+        [(WORK, "pat", "", False)], [(3,)], hang_ups=(2,), person=[(0, CONNECT), (3, CANCEL), (3, LOOK), (3, CANCEL)]),
+    "failed_dial_then_stray_connected": connect(
+        [(WORK, "pat", "", False)], [(1, [(3, 0, 0), (3, DISCONNECTED, NO_CARRIER)])],
+        strays=[(4, CONNECTED, 0), (6, 2, 0)], person=[(0, CONNECT), (5, CLOSE_BOX)], answers=[0x20]),
+    "live_connection_appears_and_is_adopted": connect(
+        [(WORK, "", "", False), (LAN, "", "", False)], [(0,), (0,)], registration=0,
+        connections=[(2, WORK, CONNECTED), (3, LAN, 2)], person=[(3, PICK, 0), (4, CONNECT)]),
+    "account_set_up_long_name_refused_dial": connect(
+        [("X" * 256, "user", "", False), (LAN, "", "", False)], [(2, NO_CARRIER, True), (1, [(2, 0, 0)])],
+        hang_ups=(0x83, 0, 5), set_up=4,
+        person=[(0, PSINET_INFO), (5, PICK, 0), (2, TYPE_PASSWORD, "typed"), (2, CONNECT), (1, SETTINGS),
+                (3, PICK, 1), (2, CONNECT), (6, CANCEL)],
+        answers=[0x20, 0x20]),
+}
+
 
 def write(target, seeds):
     folder = CORPUS / target
@@ -181,3 +264,4 @@ def write(target, seeds):
 
 write("launcher_parsing", LAUNCHER_PARSING)
 write("hostile_pc", HOSTILE_PC)
+write("connect_dialog", CONNECT_DIALOG)
