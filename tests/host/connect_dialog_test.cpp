@@ -591,6 +591,43 @@ TEST(ConnectDialog, AConnectionReportedDuringTheHangUpOfACancelIsNoSuccess) {
   EXPECT_TRUE(home.pc.ras().Connections().empty());
 }
 
+// RAS sends its notifications, so one arrives while a message box's loop
+// waits for a message; the person answers that box first, then the failure
+// message over it, and the dialog comes back for them, who wanted to go on
+// while the boxes were up.
+TEST(ConnectDialog, AFailureReportedWhileAnotherBoxIsUpIsToldOverItAndTheDialogComesBack) {
+  const struct {
+    const char* name;
+    bool settingsFirst;  // else a first failure's message is up
+  } cases[] = {{"under the entry editor's refusal", true}, {"under a first failure's message", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialUpPc home({Entry("Work", "pat")});
+    home.pc.ras().RefuseEdits(ERROR_CANNOT_FIND_PHONEBOOK_ENTRY);
+    home.pc.user().Answer(kMessageCaption, IDOK).After(1500);
+    home.pc.user().Answer(kMessageCaption, IDOK).After(2000);
+    win95::DialogScript& person = home.Person();
+    if (c.settingsFirst) {
+      person.Click(IDC_SETTINGS);
+    } else {
+      home.pc.clock().Schedule(500, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
+    }
+    home.pc.clock().Schedule(1000, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
+    // A key waits for the dialog to take input again; a look would not.
+    person.Wait(2500).PressTab().Look().Click(IDCANCEL);
+
+    EXPECT_EQ(IDCANCEL, home.RunDialog());
+
+    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kMessageCaption);
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ(c.settingsFirst ? kCannotEdit : kProblem, boxes[0].text);
+    EXPECT_EQ(kProblem, boxes[1].text);
+    ASSERT_EQ(1u, home.Looks().size());
+    EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
+    EXPECT_EQ(kFailed, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+  }
+}
+
 TEST(ConnectDialog, NoPasswordReachesTheDebuggerOutputOrAMessageBox) {
   DialUpPc home({Entry("Work", "pat", "stored-secret", true)});
   home.pc.ras().ScriptDial("Work", {{300, RASCS_OpenPort, 0}, {300, RASCS_Disconnected, kAuthenticationFailure}});
