@@ -5,13 +5,23 @@
 # tests/fuzz/corpus/<target>/ and grows in build/fuzz/corpus/<target>/ from
 # run to run; an input that finds a fault is saved as
 # build/fuzz/findings/<target>-crash-..., and the script exits non-zero.
+# With --seeds each target starts from the seeds alone, in a corpus of its
+# own that is emptied first (build/fuzz/seed-run/<target>/): libFuzzer first
+# runs every input of its corpus whatever the time it is given, so a grown
+# corpus would make a short run long.
 #
-#   scripts/fuzz.sh [SECONDS]
+#   scripts/fuzz.sh [--seeds] [SECONDS]
 set -uo pipefail
 
 cd "$(dirname "$0")/.."
 source scripts/packages.sh
 
+corpora=build/fuzz/corpus
+if [ "${1:-}" = "--seeds" ]; then
+  corpora=build/fuzz/seed-run
+  rm -rf "$corpora"
+  shift
+fi
 seconds="${1:-60}"
 targets=(launcher_parsing hostile_pc connect_dialog)
 
@@ -23,7 +33,7 @@ cmake -S . -B build/fuzz -G Ninja -DPLAXINOW_FUZZ=ON -DCMAKE_C_COMPILER=clang -D
 mkdir -p build/fuzz/findings
 failed=()
 for target in "${targets[@]}"; do
-  corpus="build/fuzz/corpus/${target}"
+  corpus="${corpora}/${target}"
   mkdir -p "$corpus"
   cp -n tests/fuzz/corpus/"${target}"/* "$corpus"/
   echo "=== fuzzing ${target} for ${seconds} s"

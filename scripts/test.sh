@@ -36,7 +36,7 @@ build_and_test "host with sanitizers" build/sanitize -DPLAXINOW_SANITIZE=ON
 build_and_test "host with clang's sanitizers" build/clang-sanitize -DPLAXINOW_SANITIZE=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 echo "=== fuzzing"
-scripts/fuzz.sh 5 || failed+=("fuzzing")
+scripts/fuzz.sh --seeds 5 || failed+=("fuzzing")
 if build_and_test "windows" build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake; then
   echo "=== wine"
   python3 tests/wine/run_tests.py build/windows || failed+=("wine tests")
