@@ -14,6 +14,9 @@ constexpr const char kPreferredEntry[] = "PSINet";
 // What RASDIALPARAMSA holds of a user name and a password: the boxes take no
 // more, so nothing the user typed is cut when it is dialled.
 constexpr UINT kMostCredentialCharacters = 256;
+// Posted to the dialog to show the failure message once the notification
+// that reported the failure has returned.
+constexpr UINT kTellFailureMessage = WM_APP + 1;
 
 }  // namespace
 
@@ -45,6 +48,10 @@ END_MESSAGE_MAP()
 
 LRESULT CConnectDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == m_uRasDialEvent) return OnRasDialEvent(static_cast<UINT>(wParam));
+  if (message == kTellFailureMessage) {
+    TellFailure();
+    return 0;
+  }
   return CDialog::WindowProc(message, wParam, lParam);
 }
 
@@ -184,8 +191,26 @@ void CConnectDlg::CarryOut(const DialSteps& steps) {
     m_stStatus.SetWindowText(steps.strText);
   }
   if (steps.bShowFailureMessage) {
-    MessageBox(LoadDialTexts().strFailureMessage, kConnectMessageCaption, kConnectFailureMessageType);
+    // RAS sends its notification, so it may be handled inside a message
+    // box's wait for a message; a box shown from here would leave that wait
+    // waiting when its own box is answered first, the dialog disabled. From
+    // the dialog's own posted message the box is shown between messages.
+    m_stepsAfterFailure = steps;
+    m_bFailureToTell = 1;
+    PostMessage(kTellFailureMessage);
+    return;
   }
+  CarryOutAfterMessage(steps);
+}
+
+void CConnectDlg::TellFailure() {
+  if (m_bFailureToTell == 0) return;
+  m_bFailureToTell = 0;
+  MessageBox(LoadDialTexts().strFailureMessage, kConnectMessageCaption, kConnectFailureMessageType);
+  CarryOutAfterMessage(m_stepsAfterFailure);
+}
+
+void CConnectDlg::CarryOutAfterMessage(const DialSteps& steps) {
   if (steps.nEnableControls == 0 || steps.nEnableControls == 1) EnableControls(steps.nEnableControls);
   if (steps.bEndWithCancel) CDialog::OnCancel();
 }

@@ -33,8 +33,9 @@ class CConnectDlg : public CDialog {
 
  protected:
   void DoDataExchange(CDataExchange* pDX) override;
-  // The RAS notification goes to OnRasDialEvent; every other message to the
-  // base window procedure.
+  // The RAS notification goes to OnRasDialEvent, the dialog's own message
+  // that tells a failure to TellFailure; every other message to the base
+  // window procedure.
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnInitDialog() override;
   // Connect: reads the three fields and dials. Never ends the dialog itself.
@@ -74,8 +75,15 @@ class CConnectDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 
  private:
-  // Carries out the dialling steps in their order.
+  // Carries out the dialling steps in their order. The failure message and
+  // the steps after it wait for the message the dialog posts itself for
+  // them, so that no box is shown inside the handling of a sent message.
   void CarryOut(const DialSteps& steps);
+  // The failure message box, then the steps that follow it; nothing when no
+  // failure waits to be told.
+  void TellFailure();
+  // The steps after the failure message: the controls, the end with IDCANCEL.
+  void CarryOutAfterMessage(const DialSteps& steps);
   // The status line shows `text` and is painted at once.
   void ShowStatus(const char* text);
   DialTexts LoadDialTexts() const;
@@ -91,6 +99,8 @@ class CConnectDlg : public CDialog {
   CString m_strLanEntry;    // the local network's entry name, which needs no credentials
   CRasApi m_ras;
   UINT m_uRasDialEvent;     // the number of RAS's notification message
+  int m_bFailureToTell = 0;        // 1 from posting kTellFailureMessage until it shows the box
+  DialSteps m_stepsAfterFailure{};  // what follows that failure message
   int m_bDialing = 0;       // 1 from a started dial until the next hang-up
   CString m_strEntry;       // the selected entry, as last read from the service list
   CString m_strUserName;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the host tests (plain, then under AddressSanitizer and
-# UndefinedBehaviorSanitizer with GCC and with clang), the Windows build with
-# its own tests, and the Wine side (conformance program and PlaxiNow.exe's roads under Wine).
+# UndefinedBehaviorSanitizer with GCC and with clang), a few seconds of each
+# fuzz target, the Windows build with its own tests, and the Wine side
+# (conformance program and PlaxiNow.exe's roads under Wine).
 # Installs what is missing first. Build folders are under build/. Exits
 # non-zero when anything failed.
 set -uo pipefail
@@ -34,6 +35,8 @@ build_and_test "host with sanitizers" build/sanitize -DPLAXINOW_SANITIZE=ON
 # pointer of the wrong type, which GCC's do not.
 build_and_test "host with clang's sanitizers" build/clang-sanitize -DPLAXINOW_SANITIZE=ON \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+echo "=== fuzzing"
+scripts/fuzz.sh --seeds 5 || failed+=("fuzzing")
 if build_and_test "windows" build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake; then
   echo "=== wine"
   python3 tests/wine/run_tests.py build/windows || failed+=("wine tests")

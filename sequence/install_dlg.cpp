@@ -104,6 +104,10 @@ LRESULT CInstallDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_QUERYENDSESSION:
       CheckMedia(0);
+      // Windows asks at any moment, so the CD prompt may have run inside the
+      // modal loop of another box or dialog, which the user may have ended
+      // meanwhile: a posted message wakes that loop, which then sees it.
+      PostMessage(WM_NULL);
       break;
     case WM_DESTROY:
       // A probe started inside a closing dialog ends with it, so no lookup

@@ -65,6 +65,11 @@ DialogScript& DialogScript::Wait(DWORD ms) {
   return *this;
 }
 
+DialogScript& DialogScript::TryGreyedControls() {
+  triesGreyed_ = true;
+  return *this;
+}
+
 User::User(Pc& pc) : pc_(pc) {}
 
 MessageBoxAnswer& User::Answer(const std::string& caption, int button) {
@@ -196,7 +201,10 @@ void User::Perform(DialogScript& script, const DialogScript::Step& step) {
   const std::string what = where + ", control " + std::to_string(step.control);
   if (!control) Fail(what + ": there is no such control");
   if (!IsWindowVisible(control)) Fail(what + " is hidden");
-  if (!IsWindowEnabled(control)) Fail(what + " is disabled");
+  if (!IsWindowEnabled(control)) {
+    if (script.triesGreyed_) return;
+    Fail(what + " is disabled");
+  }
   switch (step.kind) {
     case DialogScript::Kind::kTick:
     case DialogScript::Kind::kUntick: {

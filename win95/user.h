@@ -15,6 +15,12 @@
 // hidden, the dialog has no close box, the box offers no such button) is a
 // fault of the launcher: win95::Stuck. So is a message box without an answer.
 // Answers and dialog scripts are used once each, in the order they were given.
+// A user with a mind of their own answers the rest too:
+//
+//   pc.user().AnswerOtherBoxes([](const std::string&, const std::vector<int>& buttons) {
+//     return win95::BoxChoice{buttons.back(), 500};
+//   });
+//   pc.user().ScriptOtherDialogs([](const std::string&, win95::DialogScript& script) { script.PressEscape(); });
 // A look (Look) only needs the dialog to be visible: what the person saw is
 // on the screen's record (Screen::views).
 // A user with a mind of their own answers the rest too:
@@ -65,6 +71,10 @@ class DialogScript {
   DialogScript& PressTab();
   DialogScript& CloseBox();
   DialogScript& Wait(DWORD ms);                                // before the next step
+  // In this script a click, a choice or typing on a greyed control does
+  // nothing, as it does when a person tries it, instead of being a fault:
+  // the user tries whatever the dialog shows.
+  DialogScript& TryGreyedControls();
 
  private:
   friend class User;
@@ -84,6 +94,7 @@ class DialogScript {
   HWND dialog_ = nullptr;   // the window it works on, once that has appeared
   DWORD readyAt_ = 0;       // when the previous step was done (or the window appeared)
   bool wakeScheduled_ = false;
+  bool triesGreyed_ = false;
 };
 
 // How the user answers a message box on their own: one of its buttons, after

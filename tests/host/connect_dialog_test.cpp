@@ -14,8 +14,7 @@
 
 #include "dialup/connect_dlg.h"
 #include "res/resource.h"
-#include "support/connect_dialog_run.h"
-#include "support/launcher_pc.h"
+#include "support/dial_up_pc.h"
 #include "win95/clock.h"
 #include "win95/desktop.h"
 #include "win95/remote_access.h"
@@ -28,7 +27,7 @@ using win95::DialStep;
 using win95::PhonebookEntry;
 using win95::RasCall;
 
-constexpr char kCaption[] = "Select Internet Service Connection";
+constexpr const char* kCaption = testpc::kConnectDialogCaption;
 constexpr char kMessageCaption[] = "PLaxium";
 constexpr char kEstablishing[] = "Establishing Connection...";
 constexpr char kCancelled[] = "Connection cancelled.";
@@ -58,19 +57,11 @@ std::vector<DialStep> DialThatHangsOn() {
 // The Plaxium CD in drive D: with PSINet's account set-up on it.
 constexpr char kAccountSetUp[] = "D:\\plaxium\\PSI\\Psisetup.exe";
 
-// A PC with Dial-Up Networking and the Plaxium CD in drive D:, whose
-// phonebook holds `entries` in this order.
-struct DialUpPc : testpc::LauncherPc {
-  explicit DialUpPc(const std::vector<PhonebookEntry>& entries = {}) {
-    InsertCd('D');
-    for (const PhonebookEntry& entry : entries) pc.ras().AddEntry(entry);
-  }
+// The dial-up PC with what the tests look at and do.
+struct DialUpPc : testpc::DialUpPc {
+  using testpc::DialUpPc::DialUpPc;
 
   win95::DialogScript& Person() { return pc.user().OnDialog(kCaption); }
-
-  INT_PTR RunDialog(const std::function<void(CConnectDlg&)>& beforeShow = nullptr) {
-    return testpc::RunConnectDialog(*this, beforeShow);
-  }
 
   std::vector<std::string> StatusTexts() { return pc.screen().TextsOf(kCaption, IDC_CONNECT_STATUS); }
   std::string LastStatus() {
@@ -598,6 +589,43 @@ TEST(ConnectDialog, AConnectionReportedDuringTheHangUpOfACancelIsNoSuccess) {
   EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
   EXPECT_EQ(kCancelled, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
   EXPECT_TRUE(home.pc.ras().Connections().empty());
+}
+
+// RAS sends its notifications, so one arrives while a message box's loop
+// waits for a message; the person answers that box first, then the failure
+// message over it, and the dialog comes back for them, who wanted to go on
+// while the boxes were up.
+TEST(ConnectDialog, AFailureReportedWhileAnotherBoxIsUpIsToldOverItAndTheDialogComesBack) {
+  const struct {
+    const char* name;
+    bool settingsFirst;  // else a first failure's message is up
+  } cases[] = {{"under the entry editor's refusal", true}, {"under a first failure's message", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialUpPc home({Entry("Work", "pat")});
+    home.pc.ras().RefuseEdits(ERROR_CANNOT_FIND_PHONEBOOK_ENTRY);
+    home.pc.user().Answer(kMessageCaption, IDOK).After(1500);
+    home.pc.user().Answer(kMessageCaption, IDOK).After(2000);
+    win95::DialogScript& person = home.Person();
+    if (c.settingsFirst) {
+      person.Click(IDC_SETTINGS);
+    } else {
+      home.pc.clock().Schedule(500, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
+    }
+    home.pc.clock().Schedule(1000, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
+    // A key waits for the dialog to take input again; a look would not.
+    person.Wait(2500).PressTab().Look().Click(IDCANCEL);
+
+    EXPECT_EQ(IDCANCEL, home.RunDialog());
+
+    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kMessageCaption);
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ(c.settingsFirst ? kCannotEdit : kProblem, boxes[0].text);
+    EXPECT_EQ(kProblem, boxes[1].text);
+    ASSERT_EQ(1u, home.Looks().size());
+    EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
+    EXPECT_EQ(kFailed, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+  }
 }
 
 TEST(ConnectDialog, NoPasswordReachesTheDebuggerOutputOrAMessageBox) {

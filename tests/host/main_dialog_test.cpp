@@ -143,4 +143,30 @@ TEST(MainDialog, TheEndOfTheSessionAsksForTheCd) {
   EXPECT_GE(asked[0].shownAt, 1500u);
 }
 
+// The CD prompt of the end of the session comes up over the stage greeting,
+// and the user answers the greeting first: once the prompt is answered too,
+// the greeting's OK is taken and the probe starts.
+TEST(MainDialog, AGreetingAnsweredUnderTheCdPromptEndsWhenThePromptDoes) {
+  OnlinePc home;
+  home.SetLauncherValue("NARF", "1");
+  home.pc.winsock().NeverAnswer();
+  home.pc.user().Answer("Check for Installed Modem", IDOK).After(3000);
+  home.pc.user().Answer("Plaxium Install", IDCANCEL).After(5000);
+  // The resumed network set-up finds no modem; the user gives up there.
+  home.pc.user().Answer("Install Modem", IDCANCEL);
+  home.pc.clock().Schedule(1000, [&] {
+    home.EjectCd();
+    home.pc.desktop().SendFromOutside(FindWindowA(nullptr, "Plaxium Installation"), WM_QUERYENDSESSION, 0, 0);
+    home.pc.clock().Schedule(6000, [&] { home.InsertCd(); });
+  });
+
+  home.RunLauncher();
+
+  ASSERT_EQ(home.MessageBoxes("Plaxium Install").size(), 1u);
+  const auto greeting = home.MessageBoxes("Check for Installed Modem");
+  ASSERT_EQ(greeting.size(), 1u);
+  EXPECT_EQ(greeting[0].answer, IDOK);
+  EXPECT_EQ(home.pc.winsock().Lookups().size(), 1u) << "the probe started after the greeting";
+}
+
 }  // namespace

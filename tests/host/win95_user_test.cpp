@@ -175,6 +175,22 @@ TEST(Win95User, WhatAPersonCannotDoIsAFault) {
   }
 }
 
+// A user who tries whatever the dialog shows clicks a greyed button to no
+// effect and goes on with the next step.
+TEST(Win95User, AClickOnAGreyedButtonDoesNothingForAUserWhoTriesGreyedControls) {
+  testpc::LauncherPc home;
+  home.pc.user().OnDialog(kWelcomeCaption).TryGreyedControls().Click(IDOK).Tick(IDC_DONT_SHOW).Click(IDCANCEL);
+  WelcomeRun run;
+  run.onInit = [](HWND dialog) { EnableWindow(GetDlgItem(dialog, IDOK), FALSE); };
+
+  EXPECT_EQ(IDCANCEL, RunWelcome(home, run));
+
+  ASSERT_EQ(2u, run.commands.size());
+  EXPECT_EQ(IDC_DONT_SHOW, run.commands[0].id);
+  EXPECT_EQ(IDCANCEL, run.commands[1].id);
+  EXPECT_EQ("", home.pc.user().Unfinished());
+}
+
 // The connection dialog's template with a procedure that fills it and
 // records what the service list tells it.
 struct ConnectRun {

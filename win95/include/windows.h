@@ -433,6 +433,7 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define WM_PALETTECHANGED 0x0311u
 #define WM_QUERYNEWPALETTE 0x030Fu
 #define WM_USER 0x0400u
+#define WM_APP 0x8000u
 
 #define DM_GETDEFID (WM_USER + 0)
 #define DM_SETDEFID (WM_USER + 1)

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Fuzzes the launcher: builds the fuzz targets (clang's libFuzzer with
+# AddressSanitizer and UndefinedBehaviorSanitizer) in build/fuzz and runs each
+# for SECONDS (default 60) on its corpus. The corpus starts from the seeds in
+# tests/fuzz/corpus/<target>/ and grows in build/fuzz/corpus/<target>/ from
+# run to run; an input that finds a fault is saved as
+# build/fuzz/findings/<target>-crash-..., and the script exits non-zero.
+# With --seeds each target starts from the seeds alone, in a corpus of its
+# own that is emptied first (build/fuzz/seed-run/<target>/): libFuzzer first
+# runs every input of its corpus whatever the time it is given, so a grown
+# corpus would make a short run long.
+#
+#   scripts/fuzz.sh [--seeds] [SECONDS]
+set -uo pipefail
+
+cd "$(dirname "$0")/.."
+source scripts/packages.sh
+
+corpora=build/fuzz/corpus
+if [ "${1:-}" = "--seeds" ]; then
+  corpora=build/fuzz/seed-run
+  rm -rf "$corpora"
+  shift
+fi
+seconds="${1:-60}"
+targets=(launcher_parsing hostile_pc connect_dialog)
+
+ensure_packages cmake ninja-build "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1
+
+cmake -S . -B build/fuzz -G Ninja -DPLAXINOW_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+  cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzzer}" || exit 1
+
+mkdir -p build/fuzz/findings
+failed=()
+for target in "${targets[@]}"; do
+  corpus="${corpora}/${target}"
+  mkdir -p "$corpus"
+  cp -n tests/fuzz/corpus/"${target}"/* "$corpus"/
+  echo "=== fuzzing ${target} for ${seconds} s"
+  # -timeout: an input that runs this long in real time hangs the launcher.
+  if ! "build/fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=30 -max_len=2048 \
+      -print_final_stats=1 -artifact_prefix="build/fuzz/findings/${target}-" "$corpus"; then
+    failed+=("$target")
+  fi
+done
+
+if [ "${#failed[@]}" -ne 0 ]; then
+  printf 'fuzz.sh: FOUND A FAULT: %s (inputs in build/fuzz/findings/)\n' "${failed[@]}" >&2
+  exit 1
+fi
