@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "netdetect/modems.h"
+#include "res/resource.h"
 #include "support/launcher_pc.h"
 
 namespace {
@@ -128,6 +129,32 @@ TEST(Modems, TheWizardIsWaitedForThroughTheProcessThatShowsIt) {
     EXPECT_EQ(start.startupFlags, static_cast<DWORD>(STARTF_USESHOWWINDOW));
     EXPECT_EQ(start.showWindow, SW_SHOWNORMAL);
   }
+}
+
+// While the wizard is up, every message for the launcher's windows is
+// dispatched, not only those of its main window.
+TEST(Modems, TheLauncherKeepsAnsweringWhileTheWizardIsUp) {
+  LauncherPc home;
+  win95::ModemWizardPlay play;
+  play.closeAfterMs = 20000;
+  home.InstallControlPanel(play);
+  static int delivered;
+  delivered = 0;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home] {
+    const HWND window = CreateDialogParamA(
+        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PROBE), nullptr,
+        [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
+          if (message == WM_APP) ++delivered;
+          return FALSE;
+        },
+        0);
+    ASSERT_NE(window, nullptr);
+    home.pc.clock().Schedule(5000, [window] { PostMessageA(window, WM_APP, 0, 0); });
+    home.pc.clock().Schedule(9000, [window] { PostMessageA(window, WM_APP, 0, 0); });
+    EXPECT_EQ(RunModemWizard(), 1);
+    EXPECT_EQ(delivered, 2) << "both posted while the wizard was up";
+    DestroyWindow(window);
+  });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // the driver restart or not, phonebook entries, modems) and each answer.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -149,6 +150,64 @@ TEST(NetworkSequence, EachKindOfPcMeetsItsStepsInTheirOrder) {
     EXPECT_EQ(!home.ResumeEntry().empty(), c.restarts);
     EXPECT_EQ(home.pc.user().Unfinished(), "");
   }
+}
+
+// The provider's two files go where the Windows directory says, each only
+// when it is missing there, and nowhere when the Windows directory cannot be
+// told in its 127 characters; the set-up goes on either way.
+TEST(NetworkSequence, TheProviderFilesAreCopiedOnlyIntoAWindowsDirectoryThatFits) {
+  const std::string longWindows = "C:\\" + std::string(123, 'W');  // 126 characters: fits
+  const std::string tooLongWindows = "C:\\" + std::string(124, 'W');
+  struct Case {
+    const char* name;
+    std::function<void(OfflinePc&)> setUp;
+    std::string windows;
+    bool copied;
+  };
+  // Windows' own folders, made as Windows would have them.
+  auto windowsAt = [](const std::string& windows) {
+    return [windows](OfflinePc& home) {
+      home.pc.drives().WriteFile(windows + "\\WIN.INI", "[windows]\r\n");
+      home.pc.drives().WriteFile(windows + "\\system\\wsock32.dll", "MZ");
+      home.pc.drives().SetWindowsDirectory(windows);
+    };
+  };
+  const Case cases[] = {
+      {"copied into the Windows directory", [](OfflinePc&) {}, "C:\\WINDOWS", true},
+      {"a Windows directory of 126 characters", windowsAt(longWindows),
+       longWindows, true},
+      {"a Windows directory of 127 characters: nothing copied",
+       windowsAt(tooLongWindows), tooLongWindows, false},
+      {"no Windows directory told: nothing copied",
+       [](OfflinePc& home) { home.pc.drives().FailWindowsDirectory(); }, "C:\\WINDOWS", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OfflinePc home;
+    home.components = 29;
+    c.setUp(home);
+    home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+    home.GiveUpNetworkSetUp();
+
+    home.RunLauncher();
+
+    EXPECT_EQ(home.pc.drives().Exists(c.windows + "\\instramp.ini"), c.copied);
+    EXPECT_EQ(home.pc.drives().Exists(c.windows + "\\system\\rnaph.dll"), c.copied);
+    EXPECT_EQ(home.Dialogs(testpc::kSignUpTemplate).size(), 1u) << "the set-up went on to the sign-up offer";
+    EXPECT_TRUE(home.MessageBoxes(kCdPrompt).empty());
+  }
+}
+
+TEST(NetworkSequence, AProviderFileAlreadyThereIsKeptWithoutAskingForTheCd) {
+  OfflinePc home;
+  home.components = 29;
+  home.pc.drives().WriteFile("C:\\WINDOWS\\instramp.ini", "the user's own");
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  home.GiveUpNetworkSetUp();
+
+  home.RunLauncher();
+
+  EXPECT_EQ(home.pc.drives().ReadFile("C:\\WINDOWS\\instramp.ini"), "the user's own");
 }
 
 }  // namespace
