@@ -26,6 +26,8 @@ COMPONENTS_KEY = r"Software\PlaxiNow Testbed\Evaluation"
 CD_PROGRAMS = [
     (os.path.join("testbed", "pxnetsue.exe"), os.path.join("plaxium", "pxnetsue.exe")),
     (os.path.join("testbed", "Setup.exe"), os.path.join("plaxium", "Setup.exe")),
+    (os.path.join("testbed", "Psisetup.exe"), os.path.join("plaxium", "PSI", "Psisetup.exe")),
+    (os.path.join("testbed", "rnaph.dll"), os.path.join("plaxium", "PSI", "rnaph.dll")),
 ]
 
 
