@@ -4,6 +4,7 @@ the user saw and by what the registry holds after the launcher has ended."""
 import contextlib
 import os
 import subprocess
+import time
 
 import browser_standin
 import dial_up_standin
@@ -67,6 +68,8 @@ DIAL_STATES = [dial_up_standin.OPEN_PORT, dial_up_standin.PORT_OPENED, dial_up_s
                dial_up_standin.DEVICE_CONNECTED, dial_up_standin.AUTHENTICATE, dial_up_standin.AUTHENTICATED,
                dial_up_standin.CONNECTED]
 DIAL_STEP_MS = 700
+# The dial takes DIAL_STEP_MS for each state.
+DIAL_TIMEOUT_S = 30
 # The texts the connection dialog shows for DIAL_STATES, in order.
 DIAL_TEXTS = ["Establishing Connection...", "Initializing Modem...", "Modem initialized.",
               "Connecting to %s..." % PROVIDER_ENTRY, "Sending %s Login..." % PROVIDER_ENTRY, "Login Accepted.",
@@ -276,7 +279,10 @@ def dial_texts_seen(road):
     in order. The dialog stays for 2 s after it says connected; a read during
     that pause is answered at its end."""
     seen = []
+    deadline = time.monotonic() + DIAL_TIMEOUT_S
     while not seen or seen[-1] != DIAL_TEXTS[-1]:
+        if time.monotonic() > deadline:
+            raise Failure("not connected %d s after Connect: the status line said %r" % (DIAL_TIMEOUT_S, seen))
         text = road.read_text(CONNECT_CAPTION, DIAL_STATUS)
         if not seen or seen[-1] != text:
             seen.append(text)
