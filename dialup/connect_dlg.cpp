@@ -97,12 +97,22 @@ int CConnectDlg::LoadEntryCredentials(const char* name) {
 }
 
 void CConnectDlg::EnableControls(int enable) {
+  // The keyboard goes on reaching the dialog, so that Escape still cancels:
+  // a focused control that is disabled leaves nothing with the focus.
+  if (enable == 0) m_btnCancel.SetFocus();
+  // The service list too: a pick while busy would load another entry's
+  // credentials, enable Settings and the credential boxes, and put that
+  // entry's name on the status line of the dial under way.
+  m_cbService.EnableWindow(enable);
   m_edUserName.EnableWindow(enable);
   m_edPassword.EnableWindow(enable);
   m_btnSettings.EnableWindow(enable);
   m_btnPsiNetInfo.EnableWindow(enable);
   m_btnConnect.EnableWindow(enable);
   if (enable != 0) m_btnCancel.EnableWindow(enable);
+  // Cancel loses the focus while a hang-up disables it: the password box
+  // takes it back, as when the dialog opened.
+  if (enable != 0 && ::GetFocus() == nullptr) m_edPassword.SetFocus();
   UpdateWindow();
 }
 
@@ -159,7 +169,7 @@ void CConnectDlg::StopDial() {
 }
 
 LRESULT CConnectDlg::OnRasDialEvent(UINT state) {
-  const DialSteps steps = StepsForDialEvent(state, m_strEntry, LoadDialTexts());
+  const DialSteps steps = StepsForDialEvent(state, m_bDialing, m_strEntry, LoadDialTexts());
   CarryOut(steps);
   return steps.lResult;
 }

@@ -51,8 +51,9 @@ class CConnectDlg : public CDialog {
   // Runs the provider's account set-up and lists the phonebook afresh.
   void OnPsiNetInfo();
 
-  // 0 disables the credential boxes, Settings, PSINet Info and Connect
-  // (Cancel stays usable); 1 enables all six.
+  // 0 disables the service list, the credential boxes, Settings, PSINet
+  // Info and Connect (Cancel stays usable, and takes the focus); 1 enables
+  // all seven (the password box takes the focus when nothing has it).
   void EnableControls(int enable);
   // Shows the credentials stored for entry `name`; the local network's entry
   // gets none and its credential boxes and Settings are disabled. 0 when RAS

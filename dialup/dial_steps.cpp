@@ -30,9 +30,10 @@ DialSteps StepsAfterDialStart(int started) {
   return steps;
 }
 
-DialSteps StepsForDialEvent(UINT state, const char* entry, const DialTexts& texts) {
-  const DialStatusText status = StatusTextFor(state, entry, texts);
+DialSteps StepsForDialEvent(UINT state, int dialing, const char* entry, const DialTexts& texts) {
   DialSteps steps = NoSteps();
+  if (state == RASCS_Connected && dialing != 1) return steps;
+  const DialStatusText status = StatusTextFor(state, entry, texts);
   steps.bShowText = status.bChanges;
   steps.strText = status.strText;
   steps.lResult = status.bConnectionState ? 1 : 0;

@@ -49,11 +49,14 @@ DialSteps StepsBeforeDial();
 // the status line unchanged and no message shown.
 DialSteps StepsAfterDialStart(int started);
 // A RAS notification with connection state `state` (its error code changes
-// nothing) while dialling `entry`, or while idle: the state's status text;
-// connected ends the dialog with IDOK after the pause; disconnected stops
-// the dial first and then tells of the failure and makes the dialog idle.
-// The result is 1, or 0 for a value that is no connection state.
-DialSteps StepsForDialEvent(UINT state, const char* entry, const DialTexts& texts);
+// nothing) while dialling `entry` (`dialing` 1), or while idle: the state's
+// status text; connected ends the dialog with IDOK after the pause;
+// disconnected stops the dial first and then tells of the failure and makes
+// the dialog idle. Connected while no dial is in progress does nothing: it
+// is a connection that the dialog has hung up (RAS sent it as Cancel
+// stopped the dial), so it is no success. The result is 1, or 0 for a
+// value that is no connection state.
+DialSteps StepsForDialEvent(UINT state, int dialing, const char* entry, const DialTexts& texts);
 // Cancel (also Escape and the close box): the dial stopped, "Connection
 // cancelled." shown, then back to idle when a dial was in progress
 // (`dialing` 1), else the dialog ends with IDCANCEL.

@@ -21,7 +21,7 @@ bool InRange(UINT message, UINT first, UINT last) {
   return (first == 0 && last == 0) || (message >= first && message <= last);
 }
 
-bool IsKeyMessage(const MSG& msg) { return msg.message >= WM_KEYDOWN && msg.message <= WM_CHAR; }
+bool IsKeyMessage(const MSG& msg) { return msg.message >= WM_KEYDOWN && msg.message <= WM_SYSKEYUP; }
 bool IsMouseButtonMessage(const MSG& msg) { return msg.message >= WM_LBUTTONDOWN && msg.message <= 0x0209; }
 
 // Another program's window answers for its text; what else it does is its own business.

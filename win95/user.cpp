@@ -156,7 +156,14 @@ void User::Perform(DialogScript& script, const DialogScript::Step& step) {
   const std::string where = "dialog \"" + script.caption_ + "\"";
   if (step.kind == DialogScript::Kind::kKey) {
     const HWND focus = GetFocus();
-    const HWND target = focus && (focus == dialog || IsChild(dialog, focus)) ? focus : dialog;
+    if (focus == nullptr) {
+      // With no window focused, Windows hands a key to the active window as
+      // a system key, which the dialog manager does not act on.
+      PostMessageA(dialog, WM_SYSKEYDOWN, step.key, 0);
+      PostMessageA(dialog, WM_SYSKEYUP, step.key, 0);
+      return;
+    }
+    const HWND target = focus == dialog || IsChild(dialog, focus) ? focus : dialog;
     PostMessageA(target, WM_KEYDOWN, step.key, 0);
     PostMessageA(target, WM_KEYUP, step.key, 0);
     return;

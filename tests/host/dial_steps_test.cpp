@@ -86,7 +86,7 @@ TEST(DialSteps, EveryConnectionStateHasItsStatusText) {
     EXPECT_EQ(row.text != nullptr, status.bChanges != FALSE);
     EXPECT_EQ(row.text != nullptr ? row.text : "", std::string(status.strText));
     EXPECT_EQ(row.result, status.bConnectionState ? 1 : 0);
-    const DialSteps steps = StepsForDialEvent(row.state, "Work", texts);
+    const DialSteps steps = StepsForDialEvent(row.state, 1, "Work", texts);
     EXPECT_EQ(row.result, steps.lResult);
     EXPECT_EQ(status.bChanges, steps.bShowText);
     EXPECT_EQ(std::string(status.strText), std::string(steps.strText));
@@ -109,6 +109,7 @@ TEST(DialSteps, NotificationSequences) {
     std::vector<UINT> states;
     std::vector<std::string> done;
     std::vector<LRESULT> results;
+    int dialing = 1;
   };
   const Case cases[] = {
       {"a typical dial of Work",
@@ -124,6 +125,9 @@ TEST(DialSteps, NotificationSequences) {
        {"show Initializing Modem...", "show Retrying Login...", "stop dial", "show Network Connection Failed.",
         "failure message", "enable 1"},
        {1, 1, 1}},
+      {"connected after the dial was stopped", {0x2000}, {}, {1}, 0},
+      {"a late failure while idle", {0x2001},
+       {"stop dial", "show Network Connection Failed.", "failure message", "enable 1"}, {1}, 0},
   };
   const DialTexts texts = Texts();
   for (const Case& c : cases) {
@@ -131,7 +135,7 @@ TEST(DialSteps, NotificationSequences) {
     std::vector<std::string> done;
     std::vector<LRESULT> results;
     for (UINT state : c.states) {
-      const DialSteps steps = StepsForDialEvent(state, "Work", texts);
+      const DialSteps steps = StepsForDialEvent(state, c.dialing, "Work", texts);
       CarryOut(steps, done);
       results.push_back(steps.lResult);
     }

@@ -97,6 +97,20 @@ TEST(Win95User, KeysGoThroughTheDialogManager) {
   }
 }
 
+// With nothing focused (the focused control was disabled, say), Windows
+// hands a key to the dialog as a system key, which the dialog manager does
+// not act on.
+TEST(Win95User, AKeyWithNothingFocusedIsNoCommand) {
+  testpc::LauncherPc home;
+  home.pc.user().OnDialog(kWelcomeCaption).Wait(100).PressEnter().CloseBox();
+  WelcomeRun run;
+  run.onInit = [&home](HWND) { home.pc.clock().Schedule(50, [] { SetFocus(nullptr); }); };
+  EXPECT_EQ(IDCANCEL, RunWelcome(home, run));
+  ASSERT_EQ(1u, run.commands.size());
+  EXPECT_EQ(IDCANCEL, run.commands[0].id) << "the close box alone";
+  EXPECT_EQ("", home.pc.user().Unfinished());
+}
+
 TEST(Win95User, AStepWaitsWhileAMessageBoxIsOverItsDialog) {
   testpc::LauncherPc home;
   home.pc.user().OnDialog(kWelcomeCaption).Wait(200).Click(IDOK);

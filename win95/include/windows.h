@@ -402,6 +402,8 @@ BOOL WINAPI DestroyIcon(HICON hIcon);
 #define WM_KEYDOWN 0x0100u
 #define WM_KEYUP 0x0101u
 #define WM_CHAR 0x0102u
+#define WM_SYSKEYDOWN 0x0104u
+#define WM_SYSKEYUP 0x0105u
 #define WM_KEYLAST 0x0108u
 #define WM_SETICON 0x0080u
 #define WM_GETICON 0x007Fu
