@@ -169,18 +169,23 @@ def setup_command_line(machine):
 def road_cd_welcome_continue(side):
     """CD in the CD-ROM drive, a valid configuration file beside the launcher,
     no connection: the welcome dialog, box ticked, Continue; the stage
-    greeting, OK; the probe fails and the network step ends the main dialog."""
+    greeting, OK; the probe fails, the evaluation program reports no dial-up
+    drivers, and Cancel in the sign-up offer ends the installation with
+    nothing more written."""
     road = Road(side, "road-welcome", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION)
     with road:
         road.play(WELCOME_CAPTION, ["check", "1000", "click", OK, "wait-gone"])
         road.play(STAGE_CAPTION, ["click", OK])
+        road.play(SIGN_UP_CAPTION, ["click", CANCEL, "wait-gone"])
         road.wait_for_launcher_end()
-    expect_values(road.prefix.machine_registry(), LAUNCHER_KEY, {"ZORT": text("1"), "NARF": None})
+    machine = road.prefix.machine_registry()
+    expect_values(machine, LAUNCHER_KEY, {"ZORT": text("1"), "NARF": None})
+    expect_equal("programs run", dial_up_standin.programs_run(machine), [r"D:\plaxium\pxnetsue.exe -e"])
     user = road.prefix.user_registry()
     expect_values(user, EXPLORER_POLICY_KEY, AUTORUN_POLICY_RESTORED)
     expect_values(user, INTERNET_SETTINGS_KEY, AUTODIAL_OFF)
     road.passed()
-    return "ZORT = 31 00, NoDriveTypeAutoRun = 95 00 00 00, EnableAutoDial = 00 00 00 00"
+    return "sign-up offer cancelled; ZORT = 31 00, NoDriveTypeAutoRun = 95 00 00 00, EnableAutoDial = 00 00 00 00"
 
 
 def road_no_cd_cancel(side):
