@@ -64,13 +64,10 @@ RESUME_VALUE = "PLaxiNow"
 PROVIDER_ENTRY = "PSINet Interramp"
 ACCOUNT_USER_NAME = "plaxium.player"
 ACCOUNT_PASSWORD = "s3cret"
-DIAL_STATES = [dial_up_standin.OPEN_PORT, dial_up_standin.PORT_OPENED, dial_up_standin.CONNECT_DEVICE,
-               dial_up_standin.DEVICE_CONNECTED, dial_up_standin.AUTHENTICATE, dial_up_standin.AUTHENTICATED,
-               dial_up_standin.CONNECTED]
 DIAL_STEP_MS = 700
 # The dial takes DIAL_STEP_MS for each state.
 DIAL_TIMEOUT_S = 30
-# The texts the connection dialog shows for DIAL_STATES, in order.
+# The texts the connection dialog shows for dial_up_standin.CONNECTING_DIAL, in order.
 DIAL_TEXTS = ["Establishing Connection...", "Initializing Modem...", "Modem initialized.",
               "Connecting to %s..." % PROVIDER_ENTRY, "Sending %s Login..." % PROVIDER_ENTRY, "Login Accepted.",
               "Connected to %s." % PROVIDER_ENTRY]
@@ -132,7 +129,11 @@ class Road:
             raise Failure("still running %d s after the launcher ended: %s" %
                           (STARTED_PROGRAMS_END_TIMEOUT_S, ", ".join(running)))
 
-    def __exit__(self, *unused):
+    def __exit__(self, failure_type, *unused):
+        if failure_type is not None:
+            # What was on the screen when the road failed, kept with its
+            # folder.
+            self.side.display.screenshot(os.path.join(self.side.work_dir, self.name, "screen-at-failure.png"))
         self.prefix.stop_server()
         self._network.close()
         if self.launcher is not None:
@@ -323,11 +324,10 @@ def road_offline_first_run(side):
     name = "road-offline"
     connection_file = os.path.join(side.work_dir, name, "connection")
     lookups = isolated_network.OnceConnected(PROBE_HOST, connection_file)
-    road = Road(side, name, cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
-                presets=[dial_up_standin.NATIVE_LIBRARY, sample_media.evaluation_answer_delay(2000),
-                         dial_up_standin.dial_settings(DIAL_STATES, DIAL_STEP_MS,
-                                                       road_windows_path(connection_file))],
-                lookups=lookups)
+    road = Road(side, name, cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION, lookups=lookups)
+    road.presets = [dial_up_standin.NATIVE_LIBRARY, sample_media.evaluation_answer_delay(2000),
+                    dial_up_standin.dial_settings(dial_up_standin.CONNECTING_DIAL, DIAL_STEP_MS,
+                                                  road.prefix.windows_path(connection_file))]
     dial_up_standin.install(road.prefix, side.build_dir)
     with road:
         road.play(WELCOME_CAPTION, ["check", "1000", "click", OK, "wait-gone"])
@@ -393,11 +393,6 @@ def road_offline_first_run(side):
     road.passed()
     return ("restart ended the launcher with %d; dial texts %r; the shell opened %s" %
             (first_exit_code, dial_texts, opened[0]))
-
-
-def road_windows_path(unix_path):
-    """The path by which the prefix's programs reach a file of the harness."""
-    return "Z:" + os.path.abspath(unix_path).replace("/", "\\")
 
 
 TESTS = [
