@@ -386,8 +386,10 @@ def road_offline_first_run(side):
     for copied in (("windows", "instramp.ini"), ("windows", "system", "rnaph.dll")):
         if not os.path.isfile(road.prefix.drive_c(*copied)):
             raise Failure("not copied: C:\\%s" % "\\".join(copied))
+    # Unknown at each lookup until the dial had connected, and found at each
+    # afterwards.
     answers = lookups.answers
-    if len(answers) < 2 or answers[0] or not answers[-1]:
+    if not answers or answers != sorted(answers) or answers[0] or not answers[-1]:
         raise Failure("lookups of %s: %r (True: answered with the address)" % (PROBE_HOST, answers))
     opened = expect_opened(road, [SERVICE_ADDRESS])
     road.passed()
