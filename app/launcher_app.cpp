@@ -3,12 +3,12 @@
 #include <string.h>
 
 #include "app/launch_config.h"
+#include "common/media.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
+#include "common/registry_access.h"
 #include "common/text.h"
 #include "sequence/install_dlg.h"
-#include "common/registry_access.h"
-#include "common/media.h"
 
 CLauncherApp theApp;
 

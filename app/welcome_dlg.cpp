@@ -1,8 +1,8 @@
 #include "app/welcome_dlg.h"
 
+#include "app/welcome_picture.h"
 #include "common/process_values.h"
 #include "common/text.h"
-#include "app/welcome_picture.h"
 #include "res/resource.h"
 
 namespace {

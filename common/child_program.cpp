@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "common/files.h"
+#include "common/media.h"
 #include "common/message_pump.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
@@ -10,7 +11,6 @@
 #include "common/scoped_handle.h"
 #include "common/text.h"
 #include "framework/framework.h"
-#include "common/media.h"
 
 namespace {
 

@@ -31,7 +31,9 @@ LaunchOutcome OpenLaunchTarget(HWND owner) {
     MessageBoxA(owner, MessageText(kMsgNoBrowserForUrl), caption, MB_OK | MB_ICONEXCLAMATION);
     return kToldNoBrowser;
   }
-  if (MessageBoxA(owner, MessageText(kMsgLaunchDocumentFailed), caption, MB_YESNO | MB_ICONEXCLAMATION) == IDNO) {
+  // Only Yes asks for the re-install: a question that could not be shown (0)
+  // is declined, as No is.
+  if (MessageBoxA(owner, MessageText(kMsgLaunchDocumentFailed), caption, MB_YESNO | MB_ICONEXCLAMATION) != IDYES) {
     return kReinstallDeclined;
   }
   return kReinstallAccepted;

@@ -1,8 +1,9 @@
 // The product's own settings: the service's web address, the host name the
-// connectivity probe looks up, and the support contacts that the welcome
-// dialog shows. Each value is written once, here, as a string literal macro,
-// so that both the C++ code and the resource script (whose preprocessor joins
-// adjacent literals as C does) build their texts from it.
+// connectivity probe looks up, the support contacts that the welcome dialog
+// shows, and the program's version. Each value is written once, here, as a
+// string literal or number macro, so that both the C++ code and the resource
+// script (whose preprocessor joins adjacent literals as C does) build their
+// texts from it.
 #ifndef PLAXINOW_RES_PRODUCT_SETTINGS_H
 #define PLAXINOW_RES_PRODUCT_SETTINGS_H
 
@@ -18,5 +19,12 @@
 // Technical support contacts of the welcome text.
 #define PLAXINOW_SUPPORT_PHONE "1-800-555-0199"
 #define PLAXINOW_SUPPORT_EMAIL "support@plaxium.com"
+
+// The version of PlaxiNow.exe, the same for the file and the product: major,
+// minor, release and build number, as its version resource gives them.
+#define PLAXINOW_VERSION_MAJOR 1
+#define PLAXINOW_VERSION_MINOR 0
+#define PLAXINOW_VERSION_RELEASE 0
+#define PLAXINOW_VERSION_BUILD 1
 
 #endif

@@ -1,13 +1,13 @@
 // The dial-up drivers step of the main dialog: the evaluation program installs
 // the drivers from the Windows CD while the dialog shows "Installing Internet
 // Drivers", the resume entry is written, and the launcher's CD is asked back.
+#include "common/media.h"
 #include "common/message_table.h"
 #include "common/registry_access.h"
 #include "common/registry_places.h"
 #include "common/resume_command.h"
 #include "sequence/install_dlg.h"
 #include "steps/evaluation_program.h"
-#include "common/media.h"
 
 int CInstallDlg::InstallDialUpDrivers() {
   // Windows restarts after this step: without a resume command the launcher

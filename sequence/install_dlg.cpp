@@ -5,13 +5,13 @@
 
 #include <string.h>
 
+#include "common/media.h"
 #include "common/message_table.h"
 #include "common/process_values.h"
 #include "common/registry_access.h"
 #include "common/registry_places.h"
 #include "common/text.h"
 #include "res/resource.h"
-#include "common/media.h"
 #include "steps/system_check.h"
 
 BEGIN_MESSAGE_MAP(CInstallDlg, CDialog)

@@ -4,7 +4,9 @@
 // modem unless the PC already has a phonebook entry (a resumed run always
 // checks the modem), the provider's account set-up, and the connection
 // dialog.
+#include "common/child_program.h"
 #include "common/install_stage.h"
+#include "common/media.h"
 #include "common/message_table.h"
 #include "common/path_text.h"
 #include "common/registry_access.h"
@@ -12,9 +14,7 @@
 #include "dialup/connect_dlg.h"
 #include "netdetect/modems.h"
 #include "sequence/install_dlg.h"
-#include "common/child_program.h"
 #include "steps/evaluation_program.h"
-#include "common/media.h"
 #include "steps/sign_up_dlg.h"
 #include "steps/windows_restart.h"
 

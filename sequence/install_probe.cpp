@@ -29,6 +29,10 @@ ProbeStart CInstallDlg::StartProbe() {
                                            sizeof(m_lookupBuffer));
   if (m_hLookup == nullptr) return kProbeNotStarted;
   m_nTimerId = SetTimer(kProbeTimer, kProbeIntervalMs, nullptr);
+  // The timer is the probe's only time-out: without it a lookup that never
+  // answers would leave the hidden dialog waiting for ever, so the probe
+  // counts as not started and its caller stops it.
+  if (m_nTimerId == 0) return kProbeNotStarted;
   return kProbeRunning;
 }
 

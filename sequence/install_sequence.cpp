@@ -2,8 +2,10 @@
 // failed; on the connected road the service's network component, the browser
 // offer and installer, the service's setup or launch, and the outcome kept in
 // the launcher key.
+#include "common/child_program.h"
 #include "common/config_file.h"
 #include "common/install_stage.h"
+#include "common/media.h"
 #include "common/message_table.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
@@ -15,9 +17,7 @@
 #include "launch/service_launch.h"
 #include "res/product_settings.h"
 #include "sequence/install_dlg.h"
-#include "common/child_program.h"
 #include "steps/evaluation_program.h"
-#include "common/media.h"
 #include "steps/product_setup.h"
 
 SequenceResult CInstallDlg::RunInstallSequence() {
@@ -48,8 +48,10 @@ bool CInstallDlg::OfferBrowser() {
   const BrowserKind browser = DetectBrowser();
   if (g_process.nSkipBrowser != 0 || browser == BROWSER_USABLE) return true;
   const bool install = browser == BROWSER_NONE;
+  // Only OK is consent to the installation and its restart: an offer that
+  // could not be shown (0) stops as Cancel does.
   if (MessageBox(MessageText(install ? kMsgInstallBrowser : kMsgUpgradeBrowser),
-                 install ? "Install Web Browser" : "Upgrade Web Browser", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
+                 install ? "Install Web Browser" : "Upgrade Web Browser", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
     EndSequence(IDCANCEL);
     return false;
   }

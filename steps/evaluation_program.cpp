@@ -1,7 +1,7 @@
 #include "steps/evaluation_program.h"
 
-#include "common/text.h"
 #include "common/child_program.h"
+#include "common/text.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "steps/product_setup.h"
 
+#include "common/child_program.h"
+#include "common/media.h"
 #include "common/message_pump.h"
 #include "common/registry_access.h"
 #include "common/registry_places.h"
-#include "common/child_program.h"
-#include "common/media.h"
 
 namespace {
 

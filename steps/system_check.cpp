@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "common/text.h"
 #include "common/message_table.h"
+#include "common/text.h"
 
 namespace {
 

@@ -28,9 +28,11 @@ LRESULT CALLBACK ProgressBarProc(HWND window, UINT message, WPARAM wParam, LPARA
 WNDPROC ProcOfClass(const std::string& className);
 bool IsClass(const Window& window, const char* className);
 
-// A control whose window has just become visible: the screen records what it
-// shows (a static's text, a progress bar's position).
+// A window that has just become visible: the screen records what it shows
+// (its text; a static's text, a progress bar's position).
 void RecordWhatControlShows(HWND control);
+// The screen's record of the text a visible window shows.
+void RecordWindowText(HWND window);
 
 // The screen's records of a static's text and of a progress bar's position.
 void RecordStaticText(HWND control);

@@ -259,8 +259,9 @@ void Desktop::WaitForMessage(MSG* msg, HWND window, UINT first, UINT last) {
   while (!Retrieve(msg, window, first, last, true)) pc_.Idle();
 }
 
-HWND Desktop::OpenForeignWindow(const std::string& caption, const std::string& className) {
+HWND Desktop::OpenForeignWindow(const std::string& caption, const std::string& className, DWORD processId) {
   auto window = std::make_unique<Window>();
+  window->processId = processId;
   window->className = className;
   window->proc = ForeignWindowProc;
   window->style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
@@ -277,6 +278,17 @@ void Desktop::CloseForeignWindow(HWND handle) {
   if (!window || !window->foreign) throw std::invalid_argument("CloseForeignWindow: no foreign window is open there");
   SetVisible(handle, false, false);
   ForgetWindow(handle);
+}
+
+bool Desktop::IsForeignWindowOpen(HWND handle) const {
+  const Window* window = windows_.Find(handle);
+  return window != nullptr && window->foreign;
+}
+
+void Desktop::CloseForeignWindows() {
+  for (HWND handle : windows_.TopLevel()) {
+    if (IsForeignWindowOpen(handle)) CloseForeignWindow(handle);
+  }
 }
 
 void Desktop::SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

@@ -63,9 +63,14 @@ class Desktop {
 
   // A visible top-level window of another program, for stand-ins (the setup
   // program's "Plaxium Setup"). FindWindowA sees it; the launcher cannot
-  // destroy it. Closing a window that is not open is a fault of the test.
-  HWND OpenForeignWindow(const std::string& caption, const std::string& className);
+  // destroy it. `processId` is the process that owns it, as
+  // GetWindowThreadProcessId reports it (0: a program not modelled as a
+  // process). Closing a window that is not open is a fault of the test.
+  HWND OpenForeignWindow(const std::string& caption, const std::string& className, DWORD processId = 0);
   void CloseForeignWindow(HWND window);
+  bool IsForeignWindowOpen(HWND window) const;
+  // Windows shuts down: the windows of other programs go without a message.
+  void CloseForeignWindows();
 
   // Another program, or Windows itself (WM_QUERYENDSESSION at shut-down),
   // sends `message` to a window of the launcher: it is delivered the next

@@ -1,12 +1,14 @@
 // Dialogs made from a module's RT_DIALOG template: CreateDialogParamA for a
 // modeless dialog and DialogBoxParamA, which runs one modally.
 #include <cstdlib>
+#include <string>
 
 #include "clock.h"
 #include "controls.h"
 #include "desktop.h"
 #include "dialog_manager.h"
 #include "dialog_template.h"
+#include "faults.h"
 #include "modal_loop.h"
 #include "pc.h"
 #include "screen.h"
@@ -38,6 +40,16 @@ DialogUnits UnitsOf(const DialogTemplate& dialog) {
 int TemplateIdOf(LPCSTR name) {
   if (IS_INTRESOURCE(name)) return LOWORD(reinterpret_cast<ULONG_PTR>(name));
   return name[0] == '#' ? std::atoi(name + 1) : 0;
+}
+
+// The system's window memory can run out before a dialog is made.
+bool CreationFails(const char* call, LPCSTR templateName) {
+  if (!win95::Pc::Current().faults().Fails(win95::Fault::kWindowCreate,
+                                           std::string(call) + " " + std::to_string(TemplateIdOf(templateName)))) {
+    return false;
+  }
+  SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+  return true;
 }
 
 bool ReadTemplate(HINSTANCE instance, LPCSTR name, DialogTemplate* dialog) {
@@ -150,6 +162,7 @@ HWND CreateFromTemplate(HINSTANCE instance, LPCSTR name, HWND parent, DLGPROC pr
 
 HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
                                LPARAM dwInitParam) {
+  if (CreationFails("CreateDialogParamA", lpTemplateName)) return nullptr;
   return CreateFromTemplate(hInstance, lpTemplateName, hWndParent, lpDialogFunc, dwInitParam, false, false);
 }
 
@@ -157,6 +170,7 @@ HWND WINAPI CreateDialogParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND 
 // ends; the dialog shows at the latest when its loop first finds nothing to do.
 INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND hWndParent, DLGPROC lpDialogFunc,
                                LPARAM dwInitParam) {
+  if (CreationFails("DialogBoxParamA", lpTemplateName)) return -1;
   if (!FindResourceA(hInstance, lpTemplateName, RT_DIALOG)) return -1;
   win95::Desktop& desktop = CurrentDesktop();
   const HWND owner = hWndParent ? desktop.windows().Root(hWndParent) : nullptr;

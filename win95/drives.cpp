@@ -332,6 +332,10 @@ BOOL Drives::Copy(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists) const 
   return TRUE;
 }
 
+UINT Drives::WindowsDirectoryInto(LPSTR buffer, UINT size) const {
+  return windowsDirectoryFails_ ? 0 : CopyDirectory(windowsDirectory_, buffer, size);
+}
+
 // The directory and its terminator when `size` has room for both, returning
 // its length; else nothing written and the size needed.
 UINT Drives::CopyDirectory(const std::string& directory, LPSTR buffer, UINT size) {

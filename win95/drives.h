@@ -40,6 +40,8 @@ class Drives {
   void SetWindowsDirectory(const std::string& windowsPath);
   void SetSystemDirectory(const std::string& windowsPath);
   const std::string& WindowsDirectory() const { return windowsDirectory_; }
+  // From now on GetWindowsDirectoryA fails: it returns 0 and writes nothing.
+  void FailWindowsDirectory() { windowsDirectoryFails_ = true; }
   const std::string& SystemDirectory() const { return systemDirectory_; }
 
   // The host path of an absolute Windows path on a mapped drive: each
@@ -58,6 +60,7 @@ class Drives {
   BOOL FindEnd(HANDLE search);
   DWORD Attributes(LPCSTR path) const;
   BOOL Copy(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists) const;
+  UINT WindowsDirectoryInto(LPSTR buffer, UINT size) const;
   static UINT CopyDirectory(const std::string& directory, LPSTR buffer, UINT size);
 
  private:
@@ -91,6 +94,7 @@ class Drives {
   std::map<char, Drive> drives_;
   std::string windowsDirectory_ = "C:\\WINDOWS";
   std::string systemDirectory_ = "C:\\WINDOWS\\SYSTEM";
+  bool windowsDirectoryFails_ = false;
   std::map<HANDLE, std::vector<FoundEntry>> searches_;  // entries still to report
   uintptr_t nextSearch_ = 0x20000;
 };

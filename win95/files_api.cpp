@@ -1,10 +1,21 @@
 // The Win32 drive and file calls of the host build, answered by the current PC.
 #include <windows.h>
 
+#include <string>
+
 #include "drives.h"
+#include "faults.h"
 #include "pc.h"
 
+using win95::Fault;
 using win95::Pc;
+
+namespace {
+
+// A file that is in use by another program cannot be replaced.
+constexpr DWORD kSharingViolation = 32;
+
+}  // namespace
 
 DWORD WINAPI GetLogicalDriveStringsA(DWORD nBufferLength, LPSTR lpBuffer) {
   return Pc::Current().drives().LogicalDriveStrings(nBufferLength, lpBuffer);
@@ -15,6 +26,10 @@ UINT WINAPI GetDriveTypeA(LPCSTR lpRootPathName) {
 }
 
 HANDLE WINAPI FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileData) {
+  if (Pc::Current().faults().Fails(Fault::kFileFind, std::string("FindFirstFileA ") + (lpFileName ? lpFileName : ""))) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return INVALID_HANDLE_VALUE;
+  }
   return Pc::Current().drives().FindFirst(lpFileName, lpFindFileData);
 }
 
@@ -27,6 +42,11 @@ BOOL WINAPI FindClose(HANDLE hFindFile) {
 }
 
 BOOL WINAPI CopyFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFailIfExists) {
+  const std::string call = std::string("CopyFileA ") + (lpNewFileName ? lpNewFileName : "");
+  if (Pc::Current().faults().Fails(Fault::kFileCopy, call)) {
+    SetLastError(kSharingViolation);
+    return FALSE;
+  }
   return Pc::Current().drives().Copy(lpExistingFileName, lpNewFileName, bFailIfExists);
 }
 
@@ -35,7 +55,7 @@ DWORD WINAPI GetFileAttributesA(LPCSTR lpFileName) {
 }
 
 UINT WINAPI GetWindowsDirectoryA(LPSTR lpBuffer, UINT uSize) {
-  return win95::Drives::CopyDirectory(Pc::Current().drives().WindowsDirectory(), lpBuffer, uSize);
+  return Pc::Current().drives().WindowsDirectoryInto(lpBuffer, uSize);
 }
 
 UINT WINAPI GetSystemDirectoryA(LPSTR lpBuffer, UINT uSize) {

@@ -1,6 +1,10 @@
 #include "global_memory.h"
 
+#include <string>
+
 #include "desktop.h"
+#include "faults.h"
+#include "pc.h"
 
 namespace win95 {
 
@@ -68,7 +72,13 @@ int GlobalMemory::LockCount(HGLOBAL handle) const {
 
 }  // namespace win95
 
-HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) { return win95::CurrentDesktop().memory().Alloc(uFlags, dwBytes); }
+HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
+  if (win95::Pc::Current().faults().Fails(win95::Fault::kMemory, "GlobalAlloc " + std::to_string(dwBytes))) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return nullptr;
+  }
+  return win95::CurrentDesktop().memory().Alloc(uFlags, dwBytes);
+}
 
 LPVOID WINAPI GlobalLock(HGLOBAL hMem) { return win95::CurrentDesktop().memory().Lock(hMem); }
 

@@ -2,9 +2,12 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <string>
 
 #include "clock.h"
+#include "controls.h"
 #include "desktop.h"
+#include "faults.h"
 #include "pc.h"
 #include "user.h"
 
@@ -127,7 +130,9 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
       return TRUE;
     case WM_SETTEXT:
       window->text = lParam ? reinterpret_cast<LPCSTR>(lParam) : "";
-      if (!window->IsChild() && desktop.IsVisible(hWnd)) desktop.pc().user().WindowShown(hWnd);
+      if (!desktop.IsVisible(hWnd)) return TRUE;
+      win95::RecordWindowText(hWnd);
+      if (!window->IsChild()) desktop.pc().user().WindowShown(hWnd);
       return TRUE;
     case WM_GETTEXT: {
       if (wParam == 0) return 0;
@@ -166,6 +171,10 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 }
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
+  if (win95::Pc::Current().faults().Fails(win95::Fault::kTimer, "SetTimer " + std::to_string(nIDEvent))) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return 0;
+  }
   win95::Desktop& desktop = CurrentDesktop();
   if (hWnd && !desktop.windows().Find(hWnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);

@@ -2,11 +2,13 @@
 // its style and the caption ("Error" when none is given). Its owner is
 // disabled while it is up; the person at the PC answers it (User) while its
 // own modal loop dispatches the thread's other messages.
+#include <string>
 #include <vector>
 
 #include "clock.h"
 #include "controls.h"
 #include "desktop.h"
+#include "faults.h"
 #include "modal_loop.h"
 #include "pc.h"
 #include "screen.h"
@@ -94,6 +96,11 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
 }  // namespace
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
+  if (win95::Pc::Current().faults().Fails(win95::Fault::kMessageBox,
+                                          std::string("MessageBoxA ") + (lpCaption ? lpCaption : ""))) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return 0;
+  }
   win95::Desktop& desktop = CurrentDesktop();
   if (hWnd && !IsWindow(hWnd)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);

@@ -5,14 +5,17 @@
 
 #include "clock.h"
 #include "common_controls.h"
+#include "control_panel.h"
 #include "desktop.h"
 #include "drives.h"
+#include "faults.h"
 #include "libraries.h"
 #include "process_end.h"
 #include "programs.h"
 #include "registry.h"
 #include "remote_access.h"
 #include "screen.h"
+#include "session.h"
 #include "shell.h"
 #include "system.h"
 #include "user.h"
@@ -38,7 +41,10 @@ struct Pc::Parts {
         screen(pc),
         winsock(pc),
         ras(pc),
-        shell(pc) {}
+        shell(pc),
+        session(pc),
+        controlPanel(pc),
+        faults(clock) {}
 
   Clock clock;
   Registry registry;
@@ -52,6 +58,9 @@ struct Pc::Parts {
   Winsock winsock;
   Ras ras;
   Shell shell;
+  Session session;
+  ControlPanel controlPanel;
+  Faults faults;
 };
 
 Pc::Pc() {
@@ -90,6 +99,9 @@ Screen& Pc::screen() { return parts_->screen; }
 Winsock& Pc::winsock() { return parts_->winsock; }
 Ras& Pc::ras() { return parts_->ras; }
 Shell& Pc::shell() { return parts_->shell; }
+Session& Pc::session() { return parts_->session; }
+ControlPanel& Pc::controlPanel() { return parts_->controlPanel; }
+Faults& Pc::faults() { return parts_->faults; }
 
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();
@@ -116,13 +128,17 @@ RunResult Pc::Run(const Image& image, const std::string& exePath, const std::str
     result.exitCode = end.exitCode;
     result.restartedWindows = end.restartedWindows;
   }
+  if (session().FinishShutDown()) result.restartedWindows = true;
   return result;
 }
+
+std::vector<LogOnCommand> Pc::LogOn() { return session().LogOn(); }
 
 void Pc::Idle() {
   // A timer that is never killed keeps the clock going for ever; no run of
   // the launcher lasts days of the PC's time.
   constexpr DWORD kLongestRunMs = 3u * 24 * 60 * 60 * 1000;
+  session().EndProgramIfShuttingDown();
   if (clock().Now() > kLongestRunMs) {
     throw Stuck("the program still waits after three days of the PC's time; on screen: " + desktop().Describe() +
                 "\nstill scripted: " + user().Unfinished());

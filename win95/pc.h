@@ -31,6 +31,9 @@ class Screen;
 class Winsock;
 class Ras;
 class Shell;
+class Session;
+class ControlPanel;
+class Faults;
 
 // The program a test starts on the PC: its entry point (the launcher's
 // WinMain) and its compiled resources (the bytes of the .res file).
@@ -42,7 +45,18 @@ struct Image {
 // How a run of a program on the PC ended.
 struct RunResult {
   int exitCode = 0;
-  bool restartedWindows = false;  // the run ended because Windows restarted
+  // Windows restarted during the run: the program ended as it shut down
+  // (exit code 0), or returned by itself first.
+  bool restartedWindows = false;
+};
+
+// One command of HKEY_CURRENT_USER's RunOnce key as a log-on found it.
+struct LogOnCommand {
+  std::string valueName;
+  std::string commandLine;
+  std::string program;  // the program the command line names; empty when it is not on the PC
+  bool ran = false;     // the program was started (Pc::Run) and has ended
+  RunResult result;
 };
 
 // A fault of the program under test that a person at the PC would notice:
@@ -76,6 +90,10 @@ class Pc {
   Winsock& winsock();
   Ras& ras();
   Shell& shell();
+  Session& session();
+  ControlPanel& controlPanel();
+  // Calls a test makes fail on purpose (faults.h).
+  Faults& faults();
 
   // Runs `image` as a process started from `exePath` (a Windows path on one
   // of the PC's drives) with `commandLine` as GetCommandLineA reports it
@@ -85,6 +103,14 @@ class Pc {
   // stays as the run left it, so a test can run several processes one after
   // the other.
   RunResult Run(const Image& image, const std::string& exePath, const std::string& commandLine = "");
+
+  // The user logs on, as after a restart: each value under HKEY_CURRENT_USER
+  // "Software\Microsoft\Windows\CurrentVersion\RunOnce" in the order the
+  // values were written, deleted before its command runs. A command naming
+  // a program image (Programs::InstallImage) runs it as a new process
+  // through Run, to its end; a command naming no program on the PC is only
+  // recorded. Returns the commands in the order they were taken.
+  std::vector<LogOnCommand> LogOn();
 
   // One step of waiting with nothing to do: lets the user act when a shown
   // window has a scripted action due, else moves the clock to the next event.

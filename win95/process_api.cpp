@@ -2,10 +2,14 @@
 // current PC.
 #include <windows.h>
 
+#include <string>
+
 #include "clock.h"
+#include "faults.h"
 #include "pc.h"
 #include "process_end.h"
 #include "programs.h"
+#include "session.h"
 
 using win95::Pc;
 
@@ -13,6 +17,12 @@ BOOL WINAPI CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECU
                            LPSECURITY_ATTRIBUTES, BOOL bInheritHandles, DWORD dwCreationFlags, LPVOID lpEnvironment,
                            LPCSTR lpCurrentDirectory, LPSTARTUPINFOA lpStartupInfo,
                            LPPROCESS_INFORMATION lpProcessInformation) {
+  const char* const program = lpCommandLine ? lpCommandLine : lpApplicationName ? lpApplicationName : "";
+  const std::string call = std::string("CreateProcessA ") + program;
+  if (Pc::Current().faults().Fails(win95::Fault::kProcessStart, call)) {
+    SetLastError(ERROR_NOT_ENOUGH_MEMORY);
+    return FALSE;
+  }
   return Pc::Current().programs().CreateProcess(lpApplicationName, lpCommandLine, bInheritHandles, dwCreationFlags,
                                                 lpEnvironment, lpCurrentDirectory, lpStartupInfo,
                                                 lpProcessInformation);
@@ -46,6 +56,14 @@ void WINAPI ExitProcess(UINT uExitCode) {
   throw win95::ProcessEnd{static_cast<int>(uExitCode), false};
 }
 
+DWORD WINAPI GetCurrentProcessId() {
+  return Pc::Current().programs().CurrentProcessId();
+}
+
+DWORD WINAPI GetCurrentThreadId() {
+  return win95::Programs::ThreadOf(Pc::Current().programs().CurrentProcessId());
+}
+
 LPSTR WINAPI GetCommandLineA() {
   return Pc::Current().programs().CommandLine();
 }
@@ -63,8 +81,11 @@ DWORD WINAPI GetTickCount() {
 }
 
 // Even Sleep(0) costs a millisecond of virtual time, so that a loop that
-// polls with it moves the clock on and ends.
+// polls with it moves the clock on and ends. A program that sleeps while
+// Windows shuts down ends there.
 void WINAPI Sleep(DWORD dwMilliseconds) {
   if (dwMilliseconds == INFINITE) throw win95::Stuck("Sleep(INFINITE): the program sleeps for ever");
-  Pc::Current().clock().Advance(dwMilliseconds == 0 ? 1 : dwMilliseconds);
+  Pc& pc = Pc::Current();
+  pc.session().EndProgramIfShuttingDown();
+  pc.clock().Advance(dwMilliseconds == 0 ? 1 : dwMilliseconds);
 }

@@ -57,9 +57,13 @@ void Programs::Install(const std::string& windowsPath, ProgramBehaviour behaviou
   auto hostPath = pc_.drives().HostPath(windowsPath);
   if (Installed* existing = InstalledAt(windowsPath)) {
     existing->behaviour = std::move(behaviour);
+    existing->image.reset();
     return;
   }
-  installed_.push_back(Installed{*hostPath, std::move(behaviour), 0});
+  Installed installed;
+  installed.hostPath = *hostPath;
+  installed.behaviour = std::move(behaviour);
+  installed_.push_back(std::move(installed));
 }
 
 void Programs::FailNextStarts(const std::string& windowsPath, int count) {
@@ -72,6 +76,57 @@ void Programs::DenyExitCodes(const std::string& windowsPath) {
   Installed* program = InstalledAt(windowsPath);
   if (program == nullptr) throw std::invalid_argument("no program installed at " + windowsPath);
   program->exitCodeDenied = true;
+}
+
+void Programs::InstallImage(const std::string& windowsPath, const Image& image) {
+  pc_.drives().WriteFile(windowsPath, "MZ program image\n");
+  auto shared = std::make_shared<const Image>(image);
+  if (Installed* existing = InstalledAt(windowsPath)) {
+    existing->behaviour = nullptr;
+    existing->image = std::move(shared);
+    return;
+  }
+  Installed installed;
+  installed.hostPath = *pc_.drives().HostPath(windowsPath);
+  installed.image = std::move(shared);
+  installed_.push_back(std::move(installed));
+}
+
+const Image* Programs::ImageAt(const std::string& windowsPath) {
+  const Installed* program = InstalledAt(windowsPath);
+  return program == nullptr ? nullptr : program->image.get();
+}
+
+std::optional<std::string> Programs::ProgramOf(const std::string& commandLine) const {
+  return FindProgram(nullptr, commandLine.c_str());
+}
+
+DWORD Programs::StartProcessOf(const std::string& windowsPath) {
+  return processes_[NewProcess(windowsPath)].id;
+}
+
+void Programs::EndProcess(DWORD processId, DWORD exitCode) {
+  for (Process& process : processes_) {
+    if (process.id != processId || !process.running) continue;
+    process.running = false;
+    process.exitCode = exitCode;
+    return;
+  }
+  throw std::invalid_argument("EndProcess: no process " + std::to_string(processId) + " runs");
+}
+
+bool Programs::IsRunning(DWORD processId) const {
+  return std::any_of(processes_.begin(), processes_.end(),
+                     [processId](const Process& p) { return p.id == processId && p.running; });
+}
+
+void Programs::EndAll() {
+  for (Process& process : processes_) {
+    if (!process.running) continue;
+    if (process.exitEvent) pc_.clock().Cancel(*process.exitEvent);
+    process.running = false;
+    process.exitCode = 0;
+  }
 }
 
 size_t Programs::RunningCount() const {
@@ -101,6 +156,8 @@ HINSTANCE Programs::BeginRun(const Image& image, const std::string& exePath, con
   module.commandLine.push_back('\0');
   module.resources = image.resources;
   run_ = std::move(module);
+  currentProcessId_ = nextProcessId_;
+  nextProcessId_ += 4;
   return run_->instance;
 }
 
@@ -205,6 +262,15 @@ std::optional<std::string> Programs::FindProgram(LPCSTR applicationName, LPCSTR 
 
 // ---- Processes ---------------------------------------------------------------
 
+size_t Programs::NewProcess(const std::string& program) {
+  Process process;
+  process.id = nextProcessId_;
+  nextProcessId_ += 4;
+  process.program = program;
+  processes_.push_back(process);
+  return processes_.size() - 1;
+}
+
 HANDLE Programs::NewHandle(size_t process, bool thread) {
   HANDLE handle = reinterpret_cast<HANDLE>(nextHandle_);
   nextHandle_ += 4;
@@ -253,26 +319,25 @@ BOOL Programs::CreateProcess(LPCSTR applicationName, LPSTR commandLine, BOOL inh
     return refuse(ERROR_NOT_ENOUGH_MEMORY);
   }
 
-  const size_t index = processes_.size();
-  Process process;
-  process.id = nextProcessId_;
-  nextProcessId_ += 4;
-  process.program = *program;
-  process.exitCodeDenied = installed->exitCodeDenied;
-  processes_.push_back(process);
+  if (installed->image) throw Stuck("CreateProcessA of a program image (" + *program + ") is not modelled");
+
+  const size_t index = NewProcess(*program);
+  processes_[index].exitCodeDenied = installed->exitCodeDenied;
+  const DWORD processId = processes_[index].id;
   processInformation->hProcess = NewHandle(index, false);
   processInformation->hThread = NewHandle(index, true);
-  processInformation->dwProcessId = process.id;
-  processInformation->dwThreadId = process.id + 2;
+  processInformation->dwProcessId = processId;
+  processInformation->dwThreadId = ThreadOf(processId);
 
   start.result = TRUE;
   start.program = *program;
-  start.processId = process.id;
+  start.processId = processId;
   starts_.push_back(start);
 
   const ProgramBehaviour behaviour = installed->behaviour;
   ProgramRun run = behaviour(commandLine != nullptr ? commandLine : applicationName);
-  pc_.clock().Schedule(run.runTimeMs, [this, index, run] {
+  processes_[index].exitEvent = pc_.clock().Schedule(run.runTimeMs, [this, index, run] {
+    processes_[index].exitEvent.reset();
     if (run.onExit) run.onExit();
     processes_[index].running = false;
     processes_[index].exitCode = run.exitCode;

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,10 +70,27 @@ class Programs {
   // fails with ERROR_ACCESS_DENIED, as for a handle without the right to
   // query the process.
   void DenyExitCodes(const std::string& windowsPath);
+  // Puts a program image (the program under test's kind of program) at the
+  // path; log-on (Pc::LogOn) starts it through Pc::Run. CreateProcessA of it
+  // is not modelled.
+  void InstallImage(const std::string& windowsPath, const Image& image);
+  // The image installed at the path; null for a stand-in or no program.
+  const Image* ImageAt(const std::string& windowsPath);
+  // The program a command line names, found as CreateProcessA finds it
+  // without an application name; nothing when it is not on the PC.
+  std::optional<std::string> ProgramOf(const std::string& commandLine) const;
+  // A process of `windowsPath` that another program started (the control
+  // panel's wizard): it runs until EndProcess. Returns its id.
+  DWORD StartProcessOf(const std::string& windowsPath);
+  void EndProcess(DWORD processId, DWORD exitCode);
+  bool IsRunning(DWORD processId) const;
   const std::vector<ProcessStart>& Starts() const { return starts_; }
   // Process and thread handles the program holds open.
   size_t OpenHandleCount() const { return handles_.size(); }
   size_t RunningCount() const;
+  // Windows shuts down: every process ends where it is, with exit code 0;
+  // what a stand-in does as it ends does not happen.
+  void EndAll();
 
   // ---- The running program (Pc::Run). Its command line is what
   // GetCommandLineA reports; `commandLine` empty means the quoted path alone.
@@ -83,6 +101,10 @@ class Programs {
   void EndRun();
   // The running program's instance handle; null when none runs.
   HINSTANCE CurrentInstance() const;
+  // The process id of the program on the PC's thread: each run has its own.
+  DWORD CurrentProcessId() const { return currentProcessId_; }
+  // The thread of a process (its one thread) has the id after it.
+  static DWORD ThreadOf(DWORD processId) { return processId == 0 ? 0 : processId + 2; }
   // The resource bytes of `module`; null for a module that is not running.
   const std::vector<uint8_t>* ResourcesOf(HMODULE module) const;
 
@@ -107,6 +129,7 @@ class Programs {
   struct Installed {
     std::filesystem::path hostPath;
     ProgramBehaviour behaviour;
+    std::shared_ptr<const Image> image;
     int failuresLeft = 0;
     bool exitCodeDenied = false;
   };
@@ -116,6 +139,7 @@ class Programs {
     bool running = true;
     DWORD exitCode = STILL_ACTIVE;
     bool exitCodeDenied = false;
+    std::optional<uint64_t> exitEvent;  // the clock event that ends a stand-in
   };
   struct ProcessHandle {
     size_t process = 0;
@@ -132,6 +156,7 @@ class Programs {
   std::optional<std::string> FindExecutable(const std::string& name, bool addExtension) const;
   bool IsFileOnDrive(const std::string& windowsPath) const;
   Installed* InstalledAt(const std::string& windowsPath);
+  size_t NewProcess(const std::string& program);
   HANDLE NewHandle(size_t process, bool thread);
   const ProcessHandle* HandleOf(HANDLE handle) const;
   void Fail(DWORD error) const;
@@ -145,6 +170,7 @@ class Programs {
   std::vector<char> noCommandLine_{'\0'};
   uintptr_t nextHandle_ = 0x400;
   DWORD nextProcessId_ = 0x100;
+  DWORD currentProcessId_ = 0xFC;
 };
 
 }  // namespace win95

@@ -1,6 +1,7 @@
 // What the person at the PC saw, in the order it happened: message boxes
 // with their answers, dialogs with their results, windows that appeared and
-// went, every text a static control showed (the status lines), the positions
+// went, every text a window showed and every text a static control showed
+// (the status lines), the positions
 // of progress bars, the looks the person took at a dialog's controls, and the
 // GDI calls that painted the launcher's pictures.
 // Tests read these records; Describe() prints them all for a failure message.
@@ -54,6 +55,15 @@ struct StaticTextRecord {
   HWND dialog = nullptr;
   std::string dialogCaption;
   int controlId = 0;
+  std::string text;
+  DWORD at = 0;
+};
+
+// A text that a window showed: its text as it appeared, and each text it was
+// given while it was shown; a password box's characters masked, as the
+// person saw them.
+struct WindowTextRecord {
+  HWND window = nullptr;
   std::string text;
   DWORD at = 0;
 };
@@ -126,6 +136,7 @@ class Screen {
   const std::vector<DialogRecord>& dialogs() const { return dialogs_; }
   const std::vector<VisibilityRecord>& visibility() const { return visibility_; }
   const std::vector<StaticTextRecord>& staticTexts() const { return staticTexts_; }
+  const std::vector<WindowTextRecord>& windowTexts() const { return windowTexts_; }
   const std::vector<ProgressRecord>& progress() const { return progress_; }
   const std::vector<DialogView>& views() const { return views_; }
   const std::vector<GdiCall>& gdiCalls() const { return gdiCalls_; }
@@ -142,6 +153,7 @@ class Screen {
   void DialogEnded(size_t dialog, INT_PTR result);
   void AddVisibility(VisibilityRecord record) { visibility_.push_back(std::move(record)); }
   void AddStaticText(StaticTextRecord record) { staticTexts_.push_back(std::move(record)); }
+  void AddWindowText(WindowTextRecord record) { windowTexts_.push_back(std::move(record)); }
   void AddProgress(ProgressRecord record) { progress_.push_back(record); }
   void AddView(DialogView view) { views_.push_back(std::move(view)); }
   void AddGdiCall(GdiCall call) { gdiCalls_.push_back(std::move(call)); }
@@ -153,6 +165,7 @@ class Screen {
   std::vector<DialogRecord> dialogs_;
   std::vector<VisibilityRecord> visibility_;
   std::vector<StaticTextRecord> staticTexts_;
+  std::vector<WindowTextRecord> windowTexts_;
   std::vector<ProgressRecord> progress_;
   std::vector<DialogView> views_;
   std::vector<GdiCall> gdiCalls_;

@@ -1,6 +1,7 @@
 #include "user.h"
 
 #include <algorithm>
+#include <iterator>
 #include <sstream>
 
 #include "clock.h"
@@ -79,10 +80,19 @@ DialogScript& User::OnDialog(const std::string& caption) {
   return scripts_.back();
 }
 
+void User::AnswerOtherBoxes(BoxChooser choose) { chooseAnswer_ = std::move(choose); }
+
+void User::ScriptOtherDialogs(DialogChooser choose) { chooseScript_ = std::move(choose); }
+
 void User::MessageBoxShown(HWND box, const std::string& caption, const std::vector<int>& buttons) {
-  const auto answer = std::find_if(answers_.begin(), answers_.end(), [&](const MessageBoxAnswer& candidate) {
+  auto answer = std::find_if(answers_.begin(), answers_.end(), [&](const MessageBoxAnswer& candidate) {
     return !candidate.used_ && candidate.caption_ == caption;
   });
+  if (answer == answers_.end() && chooseAnswer_) {
+    const BoxChoice choice = chooseAnswer_(caption, buttons);
+    Answer(caption, choice.button).After(choice.delayMs);
+    answer = std::prev(answers_.end());
+  }
   if (answer == answers_.end()) Fail("a message box \"" + caption + "\" appeared that the test did not expect");
   if (std::find(buttons.begin(), buttons.end(), answer->button_) == buttons.end()) {
     Fail(std::string("the message box \"") + caption + "\" has no button " + ButtonName(answer->button_));
@@ -105,6 +115,11 @@ void User::WindowShown(HWND handle) {
       return;
     }
   }
+  if (!chooseScript_) return;
+  DialogScript& script = OnDialog(window->text);
+  chooseScript_(window->text, script);
+  script.dialog_ = handle;
+  script.readyAt_ = pc_.clock().Now();
 }
 
 bool User::ActIfDue() {

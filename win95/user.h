@@ -17,12 +17,19 @@
 // Answers and dialog scripts are used once each, in the order they were given.
 // A look (Look) only needs the dialog to be visible: what the person saw is
 // on the screen's record (Screen::views).
+// A user with a mind of their own answers the rest too:
+//
+//   pc.user().AnswerOtherBoxes([](const std::string&, const std::vector<int>& buttons) {
+//     return win95::BoxChoice{buttons.back(), 500};
+//   });
+//   pc.user().ScriptOtherDialogs([](const std::string&, win95::DialogScript& script) { script.PressEscape(); });
 #ifndef WIN95_USER_H
 #define WIN95_USER_H
 
 #include <windows.h>
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -79,6 +86,21 @@ class DialogScript {
   bool wakeScheduled_ = false;
 };
 
+// How the user answers a message box on their own: one of its buttons, after
+// a while.
+struct BoxChoice {
+  int button = IDOK;
+  DWORD delayMs = 0;
+};
+
+// The user's own answer to a message box no answer was scripted for, from its
+// caption and its buttons (IDOK, IDCANCEL, ... in the order the box shows
+// them).
+using BoxChooser = std::function<BoxChoice(const std::string& caption, const std::vector<int>& buttons)>;
+// The user's own way with a dialog no script was given for: writes the
+// script for it, from its caption.
+using DialogChooser = std::function<void(const std::string& caption, DialogScript& script)>;
+
 class User {
  public:
   explicit User(Pc& pc);
@@ -87,6 +109,13 @@ class User {
 
   MessageBoxAnswer& Answer(const std::string& caption, int button);
   DialogScript& OnDialog(const std::string& caption);
+  // From now on a message box that no scripted answer is left for gets the
+  // answer `choose` gives, which is held to the same rules; scripted answers
+  // still come first.
+  void AnswerOtherBoxes(BoxChooser choose);
+  // From now on a dialog that no script is left for gets the script `choose`
+  // writes for it when it appears; given scripts still come first.
+  void ScriptOtherDialogs(DialogChooser choose);
 
   // Does one step that is due, on a window that can take it. False when none is.
   bool ActIfDue();
@@ -113,6 +142,8 @@ class User {
   Pc& pc_;
   std::deque<MessageBoxAnswer> answers_;
   std::deque<DialogScript> scripts_;
+  BoxChooser chooseAnswer_;
+  DialogChooser chooseScript_;
 };
 
 }  // namespace win95

@@ -46,6 +46,7 @@ struct Window {
   HINSTANCE instance = nullptr;
   RECT rect{};            // screen coordinates; a child's relative to its parent's client area
   bool foreign = false;   // opened by another program on the PC
+  DWORD processId = 0;    // a foreign window's process; 0 for a program not modelled as a process
   bool needsPaint = false;
   bool destroying = false;
   HICON bigIcon = nullptr;

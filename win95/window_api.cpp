@@ -5,6 +5,8 @@
 #include <cstring>
 
 #include "desktop.h"
+#include "pc.h"
+#include "programs.h"
 
 namespace {
 
@@ -217,6 +219,16 @@ HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName) {
     return handle;
   }
   return nullptr;
+}
+
+// The launcher's own windows belong to its process; another program's window
+// to the process that opened it. A bad handle leaves the process id alone.
+DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
+  const Window* window = WindowOrError(hWnd);
+  if (!window) return 0;
+  const DWORD process = window->foreign ? window->processId : win95::Pc::Current().programs().CurrentProcessId();
+  if (lpdwProcessId != nullptr) *lpdwProcessId = process;
+  return win95::Programs::ThreadOf(process);
 }
 
 BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {

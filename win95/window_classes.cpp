@@ -1,7 +1,10 @@
 #include <strings.h>
 
+#include "clock.h"
 #include "common_controls.h"
 #include "controls.h"
+#include "pc.h"
+#include "screen.h"
 
 namespace win95 {
 namespace {
@@ -33,8 +36,14 @@ bool IsClass(const Window& window, const char* className) {
   return strcasecmp(window.className.c_str(), className) == 0;
 }
 
+void RecordWindowText(HWND window) {
+  Desktop& desktop = CurrentDesktop();
+  desktop.pc().screen().AddWindowText(WindowTextRecord{window, ShownTextOf(window), desktop.pc().clock().Now()});
+}
+
 void RecordWhatControlShows(HWND control) {
   const Window* window = CurrentDesktop().windows().Find(control);
+  RecordWindowText(control);
   if (IsClass(*window, "Static")) RecordStaticText(control);
   if (IsClass(*window, "msctls_progress32")) RecordProgress(control);
 }

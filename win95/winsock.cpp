@@ -5,6 +5,7 @@
 #include "host_entry.h"
 #include "names.h"
 #include "pc.h"
+#include "remote_access.h"
 #include "system.h"
 
 namespace win95 {
@@ -27,6 +28,19 @@ WORD Lower(WORD a, WORD b) {
 
 bool IsLocalHost(const std::string& name) { return SameName(name, "localhost"); }
 
+// A PC without a network knows only itself.
+std::pair<DWORD, int> HostTableAnswer(const std::string& name) {
+  return std::make_pair(Winsock::kHostTableDelayMs, IsLocalHost(name) ? 0 : kWsaHostNotFound);
+}
+
+// Whether RAS holds a connection that is up.
+bool IsDialledUp(const Ras& ras) {
+  for (const RasConnection& connection : ras.Connections()) {
+    if (connection.state == RASCS_Connected) return true;
+  }
+  return false;
+}
+
 template <size_t N>
 void CopyText(char (&to)[N], const char* text) {
   std::strncpy(to, text, N - 1);
@@ -44,6 +58,12 @@ void Winsock::AnswerLookups(DWORD delayMs, int error) {
 }
 
 void Winsock::NeverAnswer() { answerKind_ = AnswerKind::kNever; }
+
+void Winsock::AnswerLookupsWhileDialledUp(DWORD delayMs) {
+  answerKind_ = AnswerKind::kWhileDialledUp;
+  answerDelayMs_ = delayMs;
+  answerError_ = 0;
+}
 
 void Winsock::Fail(int error) const { pc_.system().SetLastError(static_cast<DWORD>(error)); }
 
@@ -116,9 +136,12 @@ HANDLE Winsock::LookUp(HWND window, UINT message, const char* name, char* buffer
 std::optional<std::pair<DWORD, int>> Winsock::AnswerFor(const std::string& name) const {
   switch (answerKind_) {
     case AnswerKind::kHostTable:
-      return std::make_pair(kHostTableDelayMs, IsLocalHost(name) ? 0 : kWsaHostNotFound);
+      return HostTableAnswer(name);
     case AnswerKind::kFixed:
       return std::make_pair(answerDelayMs_, answerError_);
+    case AnswerKind::kWhileDialledUp:
+      if (IsDialledUp(pc_.ras())) return std::make_pair(answerDelayMs_, 0);
+      return HostTableAnswer(name);
     case AnswerKind::kNever:
       break;
   }

@@ -93,6 +93,11 @@ class Winsock : public SystemLibrary {
   void AnswerLookups(DWORD delayMs, int error);
   // From now on lookups never answer.
   void NeverAnswer();
+  // From now on the PC reaches the Internet only through Dial-Up Networking:
+  // while RAS holds a connection that is up, every lookup answers after
+  // `delayMs` with the name resolved; without one, lookups answer from the
+  // host table.
+  void AnswerLookupsWhileDialledUp(DWORD delayMs);
   // From now on WSAAsyncGetHostByName returns 0 with last error kWsaEnobufs.
   void FailLookupCall() { lookupCallFails_ = true; }
   // WSACancelAsyncRequest cancels nothing and returns 0 from now on, so the
@@ -122,7 +127,7 @@ class Winsock : public SystemLibrary {
   int CancelRequest(HANDLE handle);
 
  private:
-  enum class AnswerKind { kHostTable, kFixed, kNever };
+  enum class AnswerKind { kHostTable, kFixed, kNever, kWhileDialledUp };
   enum class RequestState { kPending, kCompleted, kCancelled };
   struct Request {
     WinsockLookup call;

@@ -170,6 +170,24 @@ TEST_F(ProcessTest, ARunningChildIsStillActiveUntilItEnds) {
   EXPECT_TRUE(CloseHandle(opened));
 }
 
+// How a program waits for a process it knows only by its id (the process
+// that owns a window it found).
+TEST_F(ProcessTest, AProcessOpenedOnlyToWaitForItSignalsWhenItEnds) {
+  Started started;
+  Start(started, nullptr, child_ + " exit=3 wait=300");
+  ASSERT_TRUE(started.created) << started.error;
+  const HANDLE opened = OpenProcess(SYNCHRONIZE, FALSE, started.info.dwProcessId);
+  ASSERT_NE(nullptr, opened);
+  EXPECT_EQ(DWORD{WAIT_TIMEOUT}, WaitForSingleObject(opened, 0));
+  EXPECT_EQ(WAIT_OBJECT_0, MsgWaitForMultipleObjects(1, &opened, FALSE, INFINITE, QS_ALLINPUT));
+  EXPECT_EQ(WAIT_OBJECT_0, WaitForSingleObject(opened, 0)) << "and stays signalled";
+  EXPECT_TRUE(CloseHandle(opened));
+
+  SetLastError(0xdeadbeef);
+  EXPECT_EQ(nullptr, OpenProcess(SYNCHRONIZE, FALSE, 0x7ffff0)) << "no such process";
+  EXPECT_EQ(DWORD{ERROR_INVALID_PARAMETER}, GetLastError());
+}
+
 TEST_F(ProcessTest, AClosedHandleIsInvalid) {
   Started started;
   Start(started, nullptr, child_ + " exit=1");

@@ -189,6 +189,26 @@ TEST_F(RegistryTest, EnumeratesSubkeysInNameOrderIgnoringCase) {
   EXPECT_STREQ("asub", name);
 }
 
+// A subkey name fits a buffer of 20 with up to 19 characters; a name of 20
+// or more fails the enumeration at its index, and nothing is written.
+TEST_F(RegistryTest, ASubkeyNameFitsWithRoomForItsTerminatorOnly) {
+  const std::string nineteen = "0123456789012345678";
+  for (const std::string& name : {nineteen, nineteen + "9", nineteen + "9X"}) {
+    HKEY sub;
+    ASSERT_EQ(ERROR_SUCCESS, RegCreateKeyA(key_, name.c_str(), &sub));
+    RegCloseKey(sub);
+  }
+  char name[20];
+  ASSERT_EQ(ERROR_SUCCESS, RegEnumKeyA(key_, 0, name, sizeof(name)));
+  EXPECT_EQ(nineteen, name);
+  for (DWORD index : {1u, 2u}) {
+    std::memset(name, 'x', sizeof(name));
+    EXPECT_EQ(ERROR_MORE_DATA, RegEnumKeyA(key_, index, name, sizeof(name))) << index;
+    EXPECT_EQ('x', name[0]) << index;
+  }
+  EXPECT_EQ(ERROR_NO_MORE_ITEMS, RegEnumKeyA(key_, 3, name, sizeof(name)));
+}
+
 TEST_F(RegistryTest, DeleteValueThenItIsMissing) {
   Set("Gone", REG_SZ, "x", 2);
   EXPECT_EQ(ERROR_SUCCESS, RegDeleteValueA(key_, "GONE"));

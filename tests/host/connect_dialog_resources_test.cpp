@@ -5,13 +5,11 @@
 
 #include <windows.h>
 
-#include <iterator>
 #include <string>
 
 #include "res/resource.h"
 #include "support/launcher_pc.h"
-#include "win95/dialog_template.h"
-#include "win95/resource_file.h"
+#include "support/template_expectations.h"
 
 namespace {
 
@@ -21,18 +19,7 @@ constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
 constexpr DWORD kText = kChild | WS_GROUP | SS_LEFT;
 constexpr DWORD kRightText = kChild | WS_GROUP | SS_RIGHT;
 
-win95::DialogTemplate ConnectTemplate() {
-  const win95::Image image = testpc::LauncherImage();
-  const win95::ResourceFile file(image.resources);
-  win95::ResourceEntry entry;
-  win95::DialogTemplate dialog;
-  if (file.Find(win95::ResourceKey(RT_DIALOG), win95::ResourceKey(MAKEINTRESOURCEA(IDD_CONNECT)), &entry) !=
-          ERROR_SUCCESS ||
-      !win95::ParseDialogTemplate(entry.data, entry.size, &dialog)) {
-    ADD_FAILURE() << "no readable template " << IDD_CONNECT;
-  }
-  return dialog;
-}
+win95::DialogTemplate ConnectTemplate() { return testpc::LauncherTemplate(IDD_CONNECT); }
 
 TEST(ConnectDialogResources, TheTemplateIsAnExtendedDialogWithContextHelp) {
   const win95::DialogTemplate dialog = ConnectTemplate();
@@ -47,13 +34,7 @@ TEST(ConnectDialogResources, TheTemplateIsAnExtendedDialogWithContextHelp) {
 }
 
 TEST(ConnectDialogResources, TheControlsComeInTabOrder) {
-  const struct {
-    int id;
-    const char* className;
-    DWORD style;
-    short x, y, cx, cy;
-    const char* text;
-  } expected[] = {
+  const std::vector<testpc::ExpectedControl> expected = {
       {IDC_SERVICE, "ComboBox", kChild | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 71, 54, 140, 74, ""},
       {IDC_USER_NAME, "Edit", kEdit, 70, 71, 141, 14, ""},
       {IDC_PASSWORD, "Edit", kEdit | ES_PASSWORD, 70, 90, 141, 14, ""},
@@ -76,21 +57,7 @@ TEST(ConnectDialogResources, TheControlsComeInTabOrder) {
        "For the fastest game play over Plaxium, we recommend PSINet's Interramp Internet service.  If you would "
        "like more information about a PSINet Internet account, please click on \"PSINet Info\" below."},
   };
-  const win95::DialogTemplate dialog = ConnectTemplate();
-  ASSERT_EQ(std::size(expected), dialog.items.size());
-  for (size_t i = 0; i < dialog.items.size(); ++i) {
-    SCOPED_TRACE("control " + std::to_string(i) + ", id " + std::to_string(expected[i].id));
-    const win95::DialogItemTemplate& item = dialog.items[i];
-    EXPECT_EQ(expected[i].id, item.id);
-    EXPECT_EQ(expected[i].className, item.className);
-    EXPECT_EQ(expected[i].style, item.style) << std::hex << item.style;
-    EXPECT_EQ(DWORD{0}, item.exStyle);
-    EXPECT_EQ(expected[i].x, item.rect.x);
-    EXPECT_EQ(expected[i].y, item.rect.y);
-    EXPECT_EQ(expected[i].cx, item.rect.cx);
-    EXPECT_EQ(expected[i].cy, item.rect.cy);
-    EXPECT_EQ(expected[i].text, item.text);
-  }
+  testpc::ExpectControls(ConnectTemplate(), expected);
 }
 
 TEST(ConnectDialogResources, TheDialogsStrings) {

@@ -12,10 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "common/process_values.h"
-#include "common/text.h"
 #include "dialup/connect_dlg.h"
 #include "res/resource.h"
+#include "support/connect_dialog_run.h"
 #include "support/launcher_pc.h"
 #include "win95/clock.h"
 #include "win95/desktop.h"
@@ -69,19 +68,8 @@ struct DialUpPc : testpc::LauncherPc {
 
   win95::DialogScript& Person() { return pc.user().OnDialog(kCaption); }
 
-  // Constructs the dialog in a launcher process started from the CD's
-  // media, lets `beforeShow` use it, and shows it; DoModal's result.
   INT_PTR RunDialog(const std::function<void(CConnectDlg&)>& beforeShow = nullptr) {
-    INT_PTR result = 0;
-    testpc::RunInLauncherProcess(pc, launcherPath, [&] {
-      CopyText(g_process.szCdRequestPhrase, kDefaultCdRequestPhrase);
-      CopyText(g_process.szMediaRoot, "D:\\");
-      CopyText(g_process.szMediaProbePath, "D:\\plaxium\\pxnetsue.exe");
-      CConnectDlg dialog;
-      if (beforeShow) beforeShow(dialog);
-      result = dialog.DoModal();
-    });
-    return result;
+    return testpc::RunConnectDialog(*this, beforeShow);
   }
 
   std::vector<std::string> StatusTexts() { return pc.screen().TextsOf(kCaption, IDC_CONNECT_STATUS); }

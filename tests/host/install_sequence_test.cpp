@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/online_pc.h"
+#include "win95/faults.h"
 
 namespace {
 
@@ -133,19 +134,30 @@ TEST(InstallSequence, SkipBrowserMeansNoOffer) {
   EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
 }
 
+// An offer that could not be shown (the message box failed) is no consent:
+// it stops as a cancel does.
 TEST(InstallSequence, ACancelledBrowserOfferEndsWithNothingWritten) {
-  GreetedPc home;
-  home.RemoveBrowser();
-  home.pc.user().Answer("Install Web Browser", IDCANCEL);
+  for (bool shown : {true, false}) {
+    SCOPED_TRACE(shown ? "cancelled" : "the offer could not be shown");
+    GreetedPc home;
+    home.RemoveBrowser();
+    home.InstallBrowserInstaller();
+    if (shown) {
+      home.pc.user().Answer("Install Web Browser", IDCANCEL);
+    } else {
+      home.pc.faults().FailCall(win95::Fault::kMessageBox, 2);
+    }
 
-  home.RunLauncher();
+    home.RunLauncher();
 
-  EXPECT_EQ(home.Dialogs(kMainTemplate)[0].result, IDCANCEL);
-  EXPECT_FALSE(home.LauncherValue("NARF").has_value());
-  EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
-  EXPECT_TRUE(home.pc.registry().ValueNames(HKEY_CURRENT_USER, kRunOnceKey).empty());
-  EXPECT_EQ(home.setupRuns, 0);
-  EXPECT_TRUE(home.pc.shell().Executions().empty());
+    EXPECT_EQ(home.Dialogs(kMainTemplate)[0].result, IDCANCEL);
+    EXPECT_FALSE(home.LauncherValue("NARF").has_value());
+    EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
+    EXPECT_TRUE(home.pc.registry().ValueNames(HKEY_CURRENT_USER, kRunOnceKey).empty());
+    EXPECT_EQ(home.browserInstallerRuns, 0);
+    EXPECT_EQ(home.setupRuns, 0);
+    EXPECT_TRUE(home.pc.shell().Executions().empty());
+  }
 }
 
 TEST(InstallSequence, AnAcceptedBrowserOfferWritesTheResumeStateThenGoesOn) {

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "common/process_values.h"
+#include "common/text.h"
 #include "sequence/install_dlg.h"
 #include "support/online_pc.h"
 
@@ -30,7 +32,7 @@ TEST(MainDialogStart, ReturnsFalseOnceTheSequenceHasEndedTheDialog) {
     BOOL started;
   } cases[] = {
       {"the probe runs", IDOK, [](OnlinePc& home) { home.pc.winsock().NeverAnswer(); }, TRUE},
-      // The failed probe's network set-up ends the dialog.
+      // The failed probe's network set-up ends the dialog (the user gives it up).
       {"no probe: the sequence ran and ended the dialog", IDOK, [](OnlinePc& home) { home.pc.winsock().Remove(); },
        FALSE},
       {"the greeting cancelled", IDCANCEL, [](OnlinePc&) {}, FALSE},
@@ -40,8 +42,12 @@ TEST(MainDialogStart, ReturnsFalseOnceTheSequenceHasEndedTheDialog) {
     OnlinePc home;
     c.setUp(home);
     home.pc.user().Answer(testpc::kGreetingCaption, c.greeting);
+    if (c.greeting == IDOK) home.GiveUpNetworkSetUp();
     BOOL started = -1;
     testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&] {
+      CopyText(g_process.szCdRequestPhrase, kDefaultCdRequestPhrase);
+      CopyText(g_process.szMediaRoot, "D:\\");
+      CopyText(g_process.szMediaProbePath, "D:\\plaxium\\pxnetsue.exe");
       StartWatched dialog;
       dialog.DoModal();
       started = dialog.m_bStarted;

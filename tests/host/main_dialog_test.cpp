@@ -126,9 +126,12 @@ TEST(MainDialog, TheEndOfTheSessionAsksForTheCd) {
   home.pc.winsock().NeverAnswer();
   home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
   home.pc.user().Answer("Plaxium Install", IDCANCEL);
+  // The CD goes back in before the probe gives up.
+  home.GiveUpNetworkSetUp();
   home.pc.clock().Schedule(1500, [&] {
     home.EjectCd();
     home.pc.desktop().SendFromOutside(FindWindowA(nullptr, "Plaxium Installation"), WM_QUERYENDSESSION, 0, 0);
+    home.pc.clock().Schedule(1000, [&] { home.InsertCd(); });
   });
 
   home.RunLauncher();

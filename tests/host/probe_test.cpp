@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/online_pc.h"
+#include "win95/faults.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ using testpc::OnlinePc;
 
 constexpr int kMainTemplate = 102;
 constexpr int kHostNotFound = 11001;
+constexpr int kSignUpTemplate = 130;
 
 // The probe starts as soon as the user has passed the greeting.
 DWORD ProbeStart(OnlinePc& home) {
@@ -43,11 +45,13 @@ TEST(Probe, OutcomesOfTheLookup) {
       home.pc.winsock().AnswerLookups(static_cast<DWORD>(c.answerAfterMs), c.error);
     }
     home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+    if (!c.connected) home.GiveUpNetworkSetUp();
 
     home.RunLauncher();
 
-    EXPECT_EQ(home.StartsOf("pxnetsue.exe").size(), c.connected ? 1u : 0u);
+    // Either the connected path or the network set-up ran after the probe.
     EXPECT_EQ(home.setupRuns, c.connected ? 1 : 0);
+    EXPECT_EQ(home.Dialogs(kSignUpTemplate).size(), c.connected ? 0u : 1u);
     const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
     ASSERT_EQ(probeDialogs.size(), c.progressShown ? 1u : 0u);
     if (c.progressShown) {
@@ -77,14 +81,15 @@ TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
     std::function<void(win95::DialogScript&)> cancel;  // null: the user does nothing
     DWORD endsAfterMs;
     int mainResult;
+    bool networkSetUp;  // the failed probe leads to it; a cancel ends the launcher
   } cases[] = {
-      {"the sixth tick", nullptr, 6000, IDCANCEL},
+      {"the sixth tick", nullptr, 6000, IDCANCEL, true},
       // The dialog comes on the first tick; the user cancels during the
       // fourth second and the fourth tick takes it, which ends the launcher.
-      {"Cancel in the progress dialog", [](win95::DialogScript& s) { s.Click(IDCANCEL); }, 4000, IDOK},
-      {"Escape in the progress dialog", [](win95::DialogScript& s) { s.PressEscape(); }, 4000, IDOK},
+      {"Cancel in the progress dialog", [](win95::DialogScript& s) { s.Click(IDCANCEL); }, 4000, IDOK, false},
+      {"Escape in the progress dialog", [](win95::DialogScript& s) { s.PressEscape(); }, 4000, IDOK, false},
       // Enter presses the default button, which is Cancel.
-      {"Enter in the progress dialog", [](win95::DialogScript& s) { s.PressEnter(); }, 4000, IDOK},
+      {"Enter in the progress dialog", [](win95::DialogScript& s) { s.PressEnter(); }, 4000, IDOK, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -92,6 +97,7 @@ TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
     home.pc.winsock().NeverAnswer();
     home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
     if (c.cancel) c.cancel(home.pc.user().OnDialog(testpc::kProbeCaption).Wait(2500));
+    if (c.networkSetUp) home.GiveUpNetworkSetUp();
 
     home.RunLauncher();
 
@@ -103,7 +109,7 @@ TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
     const DWORD shownFor = probeDialogs[0].endedAt - ProbeStart(home);
     EXPECT_GE(shownFor, c.endsAfterMs);
     EXPECT_LE(shownFor, c.endsAfterMs + 10);
-    EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+    EXPECT_EQ(home.Dialogs(kSignUpTemplate).size(), c.networkSetUp ? 1u : 0u);
     const auto mainDialogs = home.Dialogs(kMainTemplate);
     ASSERT_EQ(mainDialogs.size(), 1u);
     EXPECT_EQ(mainDialogs[0].result, c.mainResult);
@@ -141,12 +147,21 @@ TEST(Probe, WhenTheProbeCannotStartTheSequenceRunsAsAfterAFailedProbe) {
       {"no Winsock on the PC", [](win95::Pc& pc) { pc.winsock().Remove(); }, 0},
       {"Winsock grants 1.0", [](win95::Pc& pc) { pc.winsock().GrantVersion(0x0001); }, 1},
       {"the lookup cannot be asked", [](win95::Pc& pc) { pc.winsock().FailLookupCall(); }, 1},
+      // Without its timer the probe has no time-out to end a lookup that
+      // never answers.
+      {"the probe's timer cannot be set",
+       [](win95::Pc& pc) {
+         pc.winsock().NeverAnswer();
+         pc.faults().FailCall(win95::Fault::kTimer, 1);
+       },
+       1},
   };
   for (const NoProbeCase& c : cases) {
     SCOPED_TRACE(c.name);
     OnlinePc home;
     c.setUp(home.pc);
     home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+    home.GiveUpNetworkSetUp();
 
     home.RunLauncher();
 
@@ -155,7 +170,7 @@ TEST(Probe, WhenTheProbeCannotStartTheSequenceRunsAsAfterAFailedProbe) {
     EXPECT_EQ(debug[0], "Error Starting Network Task From Init Dialog\n");
     EXPECT_EQ(home.pc.winsock().Startups().size(), c.startups);
     EXPECT_TRUE(home.Dialogs(testpc::kProbeTemplate).empty());
-    EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+    EXPECT_EQ(home.Dialogs(kSignUpTemplate).size(), 1u);
     const auto mainDialogs = home.Dialogs(kMainTemplate);
     ASSERT_EQ(mainDialogs.size(), 1u);
     EXPECT_EQ(mainDialogs[0].result, IDCANCEL);

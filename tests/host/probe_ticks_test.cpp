@@ -24,6 +24,7 @@ TEST(ProbeTicks, ATickInsideAnotherTicksPumpStillCountsTowardsTheTimeOut) {
   OnlinePc home;
   home.pc.winsock().NeverAnswer();
   home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  home.GiveUpNetworkSetUp();
   DWORD postedAt = 0;
   home.pc.clock().Schedule(5500, [&] {
     postedAt = home.pc.clock().Now();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "support/online_pc.h"
+#include "win95/faults.h"
 
 namespace {
 
@@ -123,6 +124,23 @@ TEST(ServiceLaunch, ALaunchTheShellRefusesIsTold) {
     EXPECT_EQ(home.LauncherValue("NARF"), std::string(c.narf, 2));
     EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, c.mainResult);
   }
+}
+
+// A re-install that the user was never asked about (the question's message
+// box failed) is declined, as No is.
+TEST(ServiceLaunch, AReinstallQuestionThatCannotBeShownIsNo) {
+  InstalledPc home(true);
+  home.pc.shell().SetResult(32);
+  home.pc.faults().FailCall(win95::Fault::kMessageBox, 2);
+
+  home.RunLauncher();
+
+  ASSERT_TRUE(home.pc.faults().Failed().has_value());
+  EXPECT_EQ(home.pc.faults().Failed()->call, std::string("MessageBoxA ") + kLaunchCaption);
+  EXPECT_EQ(home.setupRuns, 0);
+  EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
+  EXPECT_EQ(home.LauncherValue("NARF"), std::string("0", 2));
+  EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDNO);
 }
 
 }  // namespace

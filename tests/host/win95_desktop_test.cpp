@@ -1,12 +1,14 @@
 // What the simulated desktop does that Windows' own programs do on a real PC
 // and that no conformance check under Wine can show: the taskbar asking an
 // application window for its text, windows of other programs, and the
-// record of GDI calls.
+// records of the texts windows showed and of GDI calls.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "res/resource.h"
@@ -115,6 +117,36 @@ TEST(Win95Desktop, GdiCallsAreRecordedAndASecondDeleteFails) {
   EXPECT_TRUE(calls[6].succeeded);
   EXPECT_EQ(win95::GdiOp::kDeleteObject, calls[7].op);
   EXPECT_FALSE(calls[7].succeeded);
+}
+
+// A window's text is recorded as it appears and whenever it changes while
+// shown, never while hidden; a password box's only as its mask.
+TEST(Win95Desktop, TheTextsWindowsShowAreRecordedAPasswordMasked) {
+  testpc::LauncherPc home;
+  HWND dialog = nullptr;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&] {
+    dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_CONNECT), nullptr, nullptr, 0);
+    SetWindowTextA(dialog, "while hidden");
+    SetDlgItemTextA(dialog, IDC_USER_NAME, "pat");
+    ShowWindow(dialog, SW_SHOW);
+    SetDlgItemTextA(dialog, IDC_PASSWORD, "secret");
+    SetWindowTextA(dialog, "shown");
+    ShowWindow(GetDlgItem(dialog, IDC_USER_NAME), SW_HIDE);
+    SetDlgItemTextA(dialog, IDC_USER_NAME, "hidden again");
+    DestroyWindow(dialog);
+  });
+  std::vector<std::string> dialogTexts;
+  std::vector<std::string> all;
+  for (const win95::WindowTextRecord& record : home.pc.screen().windowTexts()) {
+    if (record.window == dialog) dialogTexts.push_back(record.text);
+    all.push_back(record.text);
+  }
+  EXPECT_EQ((std::vector<std::string>{"while hidden", "shown"}), dialogTexts);
+  const auto count = [&all](const std::string& text) { return std::count(all.begin(), all.end(), text); };
+  EXPECT_EQ(1, count("pat"));
+  EXPECT_EQ(1, count("******"));
+  EXPECT_EQ(0, count("secret"));
+  EXPECT_EQ(0, count("hidden again"));
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The simulated PC's test interface where no Win32 call shows it: writes the
 // registry refuses and the record of what the program wrote, libraries a
-// test provides, console events, debugger output, and a CD taken out.
+// test provides, console events, debugger output, a CD taken out, and a
+// Windows directory that cannot be told or is long.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,23 @@ TEST_F(Win95MachineTest, ACdTakenOutLeavesAnEmptyDrive) {
   EXPECT_EQ(UINT{DRIVE_CDROM}, GetDriveTypeA("E:\\")) << "the drive stays";
   drives.SetDriveType('E', DRIVE_REMOTE);
   EXPECT_EQ(UINT{DRIVE_REMOTE}, GetDriveTypeA("E:"));
+}
+
+TEST_F(Win95MachineTest, TheWindowsDirectoryCanBeLongOrFailToBeTold) {
+  ScratchPc scratch;
+  win95::Drives& drives = scratch.pc().drives();
+  const std::string longDirectory = "C:\\" + std::string(130, 'W');
+  drives.SetWindowsDirectory(longDirectory);
+  char buffer[128];
+  std::memset(buffer, '#', sizeof(buffer));
+  EXPECT_EQ(longDirectory.size() + 1, GetWindowsDirectoryA(buffer, 127)) << "the size needed";
+  EXPECT_EQ('#', buffer[0]) << "nothing copied";
+  EXPECT_EQ(DWORD{FILE_ATTRIBUTE_DIRECTORY}, GetFileAttributesA(longDirectory.c_str()));
+
+  drives.FailWindowsDirectory();
+  EXPECT_EQ(0u, GetWindowsDirectoryA(buffer, sizeof(buffer)));
+  EXPECT_EQ('#', buffer[0]);
+  EXPECT_GT(GetSystemDirectoryA(buffer, sizeof(buffer)), 0u) << "the system directory is still told";
 }
 
 }  // namespace

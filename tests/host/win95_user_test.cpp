@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "res/resource.h"
@@ -287,6 +288,51 @@ TEST(Win95User, AMessageBoxWithoutAnAnswerOrWithoutTheAnsweredButtonIsAFault) {
     }
   }
   ASSERT_EQ(2u, home.pc.screen().messageBoxes().size()) << "both boxes are on the record";
+}
+
+// A user left to themselves answers what no script is for, by the same rules;
+// what was scripted still comes first.
+TEST(Win95User, AnUnscriptedUserAnswersOnTheirOwn) {
+  testpc::LauncherPc home;
+  std::vector<std::pair<std::string, std::vector<int>>> asked;
+  home.pc.user().Answer("Plaxium Install", IDOK);
+  home.pc.user().AnswerOtherBoxes([&](const std::string& caption, const std::vector<int>& buttons) {
+    asked.emplace_back(caption, buttons);
+    return win95::BoxChoice{buttons.back(), 700};
+  });
+  std::vector<std::string> dialogs;
+  home.pc.user().ScriptOtherDialogs([&](const std::string& caption, win95::DialogScript& script) {
+    dialogs.push_back(caption);
+    script.Wait(300).PressEscape();
+  });
+  std::vector<int> answers;
+  DWORD took = 0;
+  WelcomeRun run;
+  InProcess(home, [&] {
+    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+    const DWORD start = GetTickCount();
+    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+    took = GetTickCount() - start;
+    answers.push_back(MessageBoxA(nullptr, "Try again?", "PlaxiNow", MB_YESNO));
+    answers.push_back(static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_WELCOME),
+                                                       nullptr, RecordingDlgProc, reinterpret_cast<LPARAM>(&run))));
+  });
+  EXPECT_EQ((std::vector<int>{IDOK, IDCANCEL, IDNO, IDCANCEL}), answers);
+  EXPECT_EQ(700u, took);
+  EXPECT_EQ((std::vector<std::pair<std::string, std::vector<int>>>{{"Plaxium Install", {IDOK, IDCANCEL}},
+                                                                   {"PlaxiNow", {IDYES, IDNO}}}),
+            asked);
+  EXPECT_EQ((std::vector<std::string>{kWelcomeCaption}), dialogs);
+  ASSERT_EQ(1u, run.commands.size());
+  EXPECT_EQ(run.shownAt + 300, run.commands[0].at);
+
+  home.pc.user().AnswerOtherBoxes([](const std::string&, const std::vector<int>&) { return win95::BoxChoice{IDRETRY, 0}; });
+  try {
+    InProcess(home, [] { MessageBoxA(nullptr, "Something happened.", "PlaxiNow", MB_OK); });
+    ADD_FAILURE() << "the box was answered with a button it does not have";
+  } catch (const win95::Stuck& stuck) {
+    EXPECT_NE(std::string::npos, std::string(stuck.what()).find("has no button Retry")) << stuck.what();
+  }
 }
 
 }  // namespace

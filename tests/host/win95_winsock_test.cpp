@@ -15,6 +15,7 @@
 
 #include "res/resource.h"
 #include "support/launcher_pc.h"
+#include "win95/remote_access.h"
 #include "win95/winsock.h"
 
 namespace {
@@ -136,6 +137,38 @@ TEST(Win95WinsockTest, ALookupAnswersOnTheClockWithTheErrorTheTestSet) {
   EXPECT_EQ(kLookupDone, lookup.message);
   EXPECT_EQ(1024, lookup.bufferLength);
   EXPECT_EQ(std::vector<int>{0}, winsock.Cleanups());
+}
+
+TEST(Win95WinsockTest, APcOnDialUpResolvesOnlyWhileAConnectionIsUp) {
+  struct Case {
+    const char* name;
+    std::optional<RASCONNSTATE> connection;
+    DWORD answeredAfter;
+    int error;
+  };
+  const Case cases[] = {
+      {"no connection: the host table", std::nullopt, win95::Winsock::kHostTableDelayMs, win95::kWsaHostNotFound},
+      {"a connection still dialling", RASCS_Authenticate, win95::Winsock::kHostTableDelayMs,
+       win95::kWsaHostNotFound},
+      {"a connection that is up", RASCS_Connected, 700, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testpc::LauncherPc machine;
+    machine.pc.winsock().AnswerLookupsWhileDialledUp(700);
+    if (c.connection) machine.pc.ras().AddConnection("Interramp", *c.connection);
+    InProcess(machine, [&machine, &c](const WinsockCalls& calls, HWND window) {
+      StartUp(calls);
+      char buffer[1024];
+      const HANDLE lookup = calls.lookUp(window, kLookupDone, kHost, buffer, sizeof(buffer));
+      ASSERT_NE(nullptr, lookup);
+      machine.pc.clock().Advance(c.answeredAfter);
+      const std::optional<MSG> done = TakeCompletion(window);
+      ASSERT_TRUE(done);
+      EXPECT_EQ(c.error, HIWORD(done->lParam));
+      EXPECT_EQ(0, calls.cleanup());
+    });
+  }
 }
 
 TEST(Win95WinsockTest, ALookupThatNeverAnswersStaysCancellable) {

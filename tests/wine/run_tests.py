@@ -25,13 +25,15 @@ import test_registry_file
 import test_roads
 import test_standins
 import test_ui_driver
+import test_version_resource
+import test_versions
 import ui_driver
 import wine_prefix
 from wine_side import Failure, WineSide
 
 TESTS = (test_registry_file.TESTS + test_isolated_network.TESTS +
          test_evaluation_standin.TESTS + test_standins.TESTS + test_ui_driver.TESTS + test_conformance.TESTS +
-         test_roads.TESTS)
+         test_version_resource.TESTS + test_roads.TESTS + test_versions.TESTS)
 
 # What a test may raise for a plain failure: its message is the reason.
 EXPECTED_FAILURES = (Failure, ui_driver.UiFailure, wine_prefix.WineError, OSError)

@@ -13,6 +13,7 @@ import registry_file
 import sample_media
 import ui_driver
 import windows_logon
+import wine_prefix
 from registry_file import REG_BINARY, REG_DWORD, REG_SZ
 from wine_side import Failure, expect_equal
 
@@ -31,6 +32,7 @@ WEB_LAUNCH_CONFIGURATION = sample_media.configuration_text("WEB_LAUNCH", SERVICE
 
 # Captions and texts of what the user meets.
 WELCOME_CAPTION = "Connect to Plaxium"
+SIGN_UP_CAPTION = "Sign up for an Internet Service Account"
 STAGE_CAPTION = "Plaxium Installation"
 STAGE_0_OPENING = "Welcome to Plaxium, the place for fast multiplayer games over the Internet."
 CD_PROMPT_CAPTION = "Plaxium Install"
@@ -84,14 +86,16 @@ AUTODIAL_OFF = {"EnableAutoDial": (REG_BINARY, b"\0\0\0\0")}
 
 
 class Road:
-    """One road's PC: a fresh prefix, drive D:, the launcher's folder on C:,
-    the registry presets and what the probe host's lookup does."""
+    """One road's PC: a fresh prefix set to the Windows version (Wine's name
+    for it), drive D:, the launcher's folder on C:, the registry presets and
+    what the probe host's lookup does."""
 
-    def __init__(self, side, name, cd_in_drive, configuration=None, presets=(), lookups=isolated_network.UNKNOWN):
+    def __init__(self, side, name, cd_in_drive, configuration=None, presets=(), lookups=isolated_network.UNKNOWN,
+                 version=wine_prefix.WINDOWS_95):
         self.side = side
-        self.name = name
-        self.prefix = side.new_prefix(name)
-        drive = os.path.join(side.work_dir, name, "drive-d")
+        self.name = name if version == wine_prefix.WINDOWS_95 else "%s-%s" % (name, version)
+        self.prefix = side.new_prefix(self.name, version)
+        drive = os.path.join(side.work_dir, self.name, "drive-d")
         if cd_in_drive:
             sample_media.stage_cd(side.build_dir, drive)
         else:
@@ -167,13 +171,13 @@ def setup_command_line(machine):
     return None if recorded is None else recorded[1].rstrip(b"\0").decode(registry_file.ANSI_CODE_PAGE)
 
 
-def road_cd_welcome_continue(side):
+def road_cd_welcome_continue(side, version=wine_prefix.WINDOWS_95):
     """CD in the CD-ROM drive, a valid configuration file beside the launcher,
     no connection: the welcome dialog, box ticked, Continue; the stage
     greeting, OK; the probe fails, the evaluation program reports no dial-up
     drivers, and Cancel in the sign-up offer ends the installation with
     nothing more written."""
-    road = Road(side, "road-welcome", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION)
+    road = Road(side, "road-welcome", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION, version=version)
     with road:
         road.play(WELCOME_CAPTION, ["check", "1000", "click", OK, "wait-gone"])
         road.play(STAGE_CAPTION, ["click", OK])
@@ -189,10 +193,10 @@ def road_cd_welcome_continue(side):
     return "sign-up offer cancelled; ZORT = 31 00, NoDriveTypeAutoRun = 95 00 00 00, EnableAutoDial = 00 00 00 00"
 
 
-def road_no_cd_cancel(side):
+def road_no_cd_cancel(side, version=wine_prefix.WINDOWS_95):
     """No CD anywhere: the CD prompt, Cancel; the launcher ends having written
     nothing."""
-    road = Road(side, "road-no-cd", cd_in_drive=False)
+    road = Road(side, "road-no-cd", cd_in_drive=False, version=version)
     with road:
         expect_equal("prompt text", road.read_text(CD_PROMPT_CAPTION, MESSAGE_TEXT), DEFAULT_CD_PHRASE)
         road.play(CD_PROMPT_CAPTION, ["click", CANCEL, "wait-gone"])

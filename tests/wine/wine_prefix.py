@@ -1,7 +1,9 @@
 """A 32-bit Wine prefix set to Windows 95, in which the launcher runs.
 
 One base prefix is made per test run (its first start takes seconds) and
-copied for each road, so that every road starts from the same fresh PC. A
+copied for each road, so that every road starts from the same fresh PC; a
+road on another Windows version copies a base of that version, made once
+from the first by changing the version it claims. A
 road's prefix keeps its wineserver running between the steps of the road and
 stops it at the end, which is when the server writes the registry files that
 the checks read back.
@@ -16,17 +18,23 @@ import time
 
 import registry_file
 
+# The Windows version a prefix claims, by Wine's name for it: "win95" makes
+# GetVersion report 4.0 on the Windows 95 platform; "win31" 3.10 (Win32s),
+# "win98" 4.10, "nt40" 4.0 on NT, "winxp" 5.1 and "win10" 6.2 (what Windows
+# 10 reports to a program that does not declare that it knows it). Wine
+# takes a name it does not know for its default version.
+WINDOWS_95 = "win95"
+WINDOWS_VERSION_SETTING = r"""[HKEY_CURRENT_USER\Software\Wine]
+"Version"="{version}"
+"""
+
 # The registry of a new prefix, besides what wineboot writes: Windows 95 (so
 # that GetVersion reports 4.0 on the Windows 95 platform), drive D: as a
 # CD-ROM drive, one virtual desktop in which Wine draws the window frames as
 # Windows does, the colours of the Windows 95 standard scheme, and empty
 # lists of the Linux browsers and mail programs that Wine's winebrowser may
 # start, so that whatever reaches it starts nothing outside the test.
-PREFIX_SETTINGS = r"""REGEDIT4
-
-[HKEY_CURRENT_USER\Software\Wine]
-"Version"="win95"
-
+PREFIX_SETTINGS = "REGEDIT4\n\n" + WINDOWS_VERSION_SETTING + r"""
 [HKEY_CURRENT_USER\Software\Wine\WineBrowser]
 "Browsers"=""
 "Mailers"=""
@@ -226,7 +234,7 @@ def make_base_prefix(path, display):
     prefix = Prefix(path, display)
     try:
         prefix._checked(prefix.run(["wineboot", "--init"], timeout=BOOT_TIMEOUT_S), "wineboot --init")
-        prefix.import_registry(PREFIX_SETTINGS.format(desktop=DESKTOP_SIZE))
+        prefix.import_registry(PREFIX_SETTINGS.format(version=WINDOWS_95, desktop=DESKTOP_SIZE))
         install_font(prefix, CAPTION_BUTTON_FONT)
     finally:
         prefix.stop_server()
@@ -247,3 +255,14 @@ def copy_prefix(base, path):
         shutil.rmtree(path)
     shutil.copytree(base.path, path, symlinks=True)
     return Prefix(path, base.display)
+
+
+def copy_prefix_claiming(base, path, version):
+    """A copy of the base prefix at path that claims another Windows version
+    (Wine's name for it, see WINDOWS_95), its wineserver stopped."""
+    prefix = copy_prefix(base, path)
+    try:
+        prefix.import_registry("REGEDIT4\n\n" + WINDOWS_VERSION_SETTING.format(version=version))
+    finally:
+        prefix.stop_server()
+    return prefix

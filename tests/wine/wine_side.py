@@ -1,6 +1,6 @@
 """What the Wine tests share in one run: the Windows build they test, a work
-folder, the display, the isolated network, and the base prefix that each
-test copies."""
+folder, the display, the isolated network, and the base prefixes (one per
+Windows version) that the tests copy."""
 
 import os
 import shutil
@@ -24,7 +24,7 @@ class WineSide:
         self.work_dir = os.path.abspath(work_dir)
         self.display = display
         self.network = network
-        self._base = None
+        self._bases = {}
         if os.path.exists(self.work_dir):
             shutil.rmtree(self.work_dir)
         os.makedirs(self.work_dir)
@@ -35,19 +35,26 @@ class WineSide:
         os.makedirs(path)
         return path
 
-    def new_prefix(self, name):
-        """A fresh copy of the base prefix, made on first use: a Windows 95 PC
-        with a web browser installed."""
-        if self._base is None:
-            self._base = wine_prefix.make_base_prefix(os.path.join(self.work_dir, "base-prefix"), self.display.name)
-            browser_standin.install(self._base, self.build_dir)
-        return wine_prefix.copy_prefix(self._base, os.path.join(self.work_dir, name, "prefix"))
+    def new_prefix(self, name, version=wine_prefix.WINDOWS_95):
+        """A fresh copy of the base prefix of that Windows version (Wine's
+        name for it), made on first use: a PC with a web browser installed."""
+        return wine_prefix.copy_prefix(self._base(version), os.path.join(self.work_dir, name, "prefix"))
+
+    def _base(self, version):
+        if wine_prefix.WINDOWS_95 not in self._bases:
+            base = wine_prefix.make_base_prefix(os.path.join(self.work_dir, "base-prefix"), self.display.name)
+            browser_standin.install(base, self.build_dir)
+            self._bases[wine_prefix.WINDOWS_95] = base
+        if version not in self._bases:
+            self._bases[version] = wine_prefix.copy_prefix_claiming(
+                self._bases[wine_prefix.WINDOWS_95], os.path.join(self.work_dir, "base-prefix-" + version), version)
+        return self._bases[version]
 
     def close(self):
-        """Removes the base prefix; the folders of failed tests stay."""
-        if self._base is not None:
-            shutil.rmtree(self._base.path, ignore_errors=True)
-            self._base = None
+        """Removes the base prefixes; the folders of failed tests stay."""
+        for base in self._bases.values():
+            shutil.rmtree(base.path, ignore_errors=True)
+        self._bases = {}
 
     def discard(self, name):
         """Removes a test's folder once it has passed (a failed one is kept to

@@ -306,6 +306,16 @@ DWORD WINAPI WaitForSingleObject(HANDLE hHandle, DWORD dwMilliseconds);
 DWORD WINAPI MsgWaitForMultipleObjects(DWORD nCount, const HANDLE* pHandles, BOOL fWaitAll, DWORD dwMilliseconds,
                                        DWORD dwWakeMask);
 void WINAPI ExitProcess(UINT uExitCode);
+DWORD WINAPI GetCurrentProcessId();
+DWORD WINAPI GetCurrentThreadId();
+
+// ---- Ending the session ---------------------------------------------------
+#define EWX_LOGOFF 0u
+#define EWX_SHUTDOWN 1u
+#define EWX_REBOOT 2u
+#define EWX_FORCE 4u
+#define EWX_POWEROFF 8u
+BOOL WINAPI ExitWindowsEx(UINT uFlags, DWORD dwReserved);
 
 // ---- Dynamic libraries ----------------------------------------------------
 typedef INT_PTR(WINAPI* FARPROC)();
@@ -650,6 +660,7 @@ HWND WINAPI SetFocus(HWND hWnd);
 HWND WINAPI GetActiveWindow();
 BOOL WINAPI SetForegroundWindow(HWND hWnd);
 HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName);
+DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId);
 BOOL WINAPI GetClientRect(HWND hWnd, LPRECT lpRect);
 BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect);
 BOOL WINAPI MoveWindow(HWND hWnd, int X, int Y, int nWidth, int nHeight, BOOL bRepaint);

@@ -123,6 +123,21 @@ TEST_F(WindowTest, FindWindowSeesTopLevelWindowsByCaptionAndClassIgnoringCase) {
   EXPECT_EQ(nullptr, FindWindowA(nullptr, "Conformance Controls"));
 }
 
+TEST_F(WindowTest, AWindowBelongsToTheThreadAndProcessThatMadeIt) {
+  const HWND dialog = Dialog(Module(), IDD_PLAIN);
+  DWORD processId = 0;
+  EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(dialog, &processId));
+  EXPECT_EQ(GetCurrentProcessId(), processId);
+  EXPECT_EQ(GetCurrentThreadId(), GetWindowThreadProcessId(dialog, nullptr));
+  DestroyWindow(dialog);
+
+  processId = 77;
+  SetLastError(0xdeadbeef);
+  EXPECT_EQ(0u, GetWindowThreadProcessId(dialog, &processId)) << "a window that is gone";
+  EXPECT_EQ(DWORD{ERROR_INVALID_WINDOW_HANDLE}, GetLastError());
+  EXPECT_EQ(77u, processId) << "the process id is left alone";
+}
+
 TEST_F(WindowTest, ShowAndEnableAnswerWithTheStateBefore) {
   const HWND dialog = Dialog(Module(), IDD_PLAIN);
   const HWND go = GetDlgItem(dialog, IDC_GO);

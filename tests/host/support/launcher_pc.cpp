@@ -55,6 +55,20 @@ win95::Image LauncherImage() {
   return image;
 }
 
+win95::DialogTemplate LauncherTemplate(int templateId) {
+  const win95::Image image = LauncherImage();
+  const win95::ResourceFile file(image.resources);
+  win95::ResourceEntry entry;
+  win95::DialogTemplate dialog;
+  if (file.Find(win95::ResourceKey(RT_DIALOG), win95::ResourceKey(MAKEINTRESOURCEA(templateId)), &entry) !=
+          ERROR_SUCCESS ||
+      !win95::ParseDialogTemplate(entry.data, entry.size, &dialog)) {
+    throw std::runtime_error("the launcher's resources hold no readable dialog template " +
+                             std::to_string(templateId));
+  }
+  return dialog;
+}
+
 win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name) {
   win95::Image image = LauncherImage();
   const win95::ResourceFile file(image.resources);
@@ -110,6 +124,8 @@ void LauncherPc::InsertCd(char drive) {
   const std::string root = std::string(1, drive) + ":\\";
   PlaceEvaluationProgram(root);
   pc.drives().WriteFile(root + "plaxium\\NewAccnt.pxi", "[Account]\r\nNew=1\r\n");
+  pc.drives().WriteFile(root + "plaxium\\PSI\\instramp.ini", "[Interramp]\r\n");
+  pc.drives().WriteFile(root + "plaxium\\PSI\\rnaph.dll", "MZ");
 }
 
 void LauncherPc::EjectCd(char drive) {
@@ -118,7 +134,33 @@ void LauncherPc::EjectCd(char drive) {
 
 void LauncherPc::PlaceLauncher(const std::string& windowsPath) {
   launcherPath = windowsPath;
-  pc.drives().WriteFile(windowsPath, "MZ");
+  pc.programs().InstallImage(windowsPath, LauncherImage());
+}
+
+void LauncherPc::AddModem(const std::string& subkey, const std::string& model, bool withReset) {
+  const std::string key = std::string(kModemClassKey) + "\\" + subkey;
+  pc.registry().SetString(HKEY_LOCAL_MACHINE, key, "Model", model);
+  if (withReset) pc.registry().SetString(HKEY_LOCAL_MACHINE, key, "Reset", "ATZ\r");
+}
+
+std::function<void()> LauncherPc::InstallsModem(const std::string& model) {
+  return [this, model] {
+    for (int number = 0;; ++number) {
+      char subkey[16];
+      snprintf(subkey, sizeof(subkey), "%04d", number);
+      if (pc.registry().KeyExists(HKEY_LOCAL_MACHINE, std::string(kModemClassKey) + "\\" + subkey)) continue;
+      AddModem(subkey, model);
+      return;
+    }
+  };
+}
+
+void LauncherPc::InstallControlPanel(win95::ModemWizardPlay play, const std::string& windowsPath) {
+  pc.controlPanel().Install(windowsPath, std::move(play));
+}
+
+std::vector<std::string> LauncherPc::RunOnceNames() {
+  return pc.registry().ValueNames(HKEY_CURRENT_USER, win95::kRunOnceKey);
 }
 
 void LauncherPc::WriteConfig(const std::string& text) {
@@ -132,6 +174,10 @@ win95::RunResult LauncherPc::RunLauncher() {
 win95::RunResult LauncherPc::RunStartUp() {
   pc.user().Answer("Plaxium Installation", IDCANCEL);
   return RunLauncher();
+}
+
+void LauncherPc::GiveUpNetworkSetUp() {
+  pc.user().OnDialog("Sign up for an Internet Service Account").Click(IDCANCEL);
 }
 
 std::optional<std::string> LauncherPc::LauncherValue(const std::string& name) {

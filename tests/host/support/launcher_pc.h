@@ -13,13 +13,16 @@
 #include <vector>
 
 #include "win95/clock.h"
+#include "win95/control_panel.h"
 #include "win95/desktop.h"
+#include "win95/dialog_template.h"
 #include "win95/drives.h"
 #include "win95/libraries.h"
 #include "win95/pc.h"
 #include "win95/programs.h"
 #include "win95/registry.h"
 #include "win95/screen.h"
+#include "win95/session.h"
 #include "win95/system.h"
 #include "win95/user.h"
 
@@ -28,9 +31,16 @@ namespace testpc {
 constexpr const char kLauncherKey[] = "Software\\Orvex\\Plaxium\\Main\\PlaxiNow";
 constexpr const char kExplorerPolicyKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\Policies\\Explorer";
 constexpr const char kDefaultLauncherPath[] = "C:\\PLAXINOW\\PlaxiNow.exe";
+constexpr const char kModemClassKey[] = "System\\CurrentControlSet\\Services\\Class\\Modem";
+// Where Windows 95 keeps the control panel (Wine keeps it in the system
+// directory).
+constexpr const char kControlPanelPath[] = "C:\\WINDOWS\\CONTROL.EXE";
 
 // The launcher as a program image: its entry point and its compiled resources.
 win95::Image LauncherImage();
+// A dialog template of the launcher's resources, as the dialog manager reads
+// it; throws when there is none.
+win95::DialogTemplate LauncherTemplate(int templateId);
 // The launcher's image with one resource left out of its resources.
 win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name);
 
@@ -46,13 +56,14 @@ class LauncherPc {
 
   // The Plaxium CD's files on `drive`: the evaluation program (a stand-in
   // that answers "-e" with the component bit set it keeps and adds the bits
-  // of "-i N" to it) and the account document.
+  // of "-i N" to it), the account document and the provider's dialer files.
   void InsertCd(char drive = 'D');
   // The evaluation program alone at `directory` + "plaxium\pxnetsue.exe".
   void PlaceEvaluationProgram(const std::string& directory);
   void EjectCd(char drive = 'D');
 
-  // Where the launcher's executable lies (a file on one of the drives).
+  // Where the launcher's executable lies: its image at that path, so that a
+  // log-on's resume command starts it again as a new process.
   void PlaceLauncher(const std::string& windowsPath);
   // PLAXINOW.INI beside the launcher.
   void WriteConfig(const std::string& text);
@@ -62,6 +73,22 @@ class LauncherPc {
   // Starts the launcher and cancels the installation at its greeting, so
   // that what start-up did is all that happens.
   win95::RunResult RunStartUp();
+
+  // A modem of the modem class key: subkey `subkey` ("0000") with "Model"
+  // = `model` and, with `withReset`, "Reset" = "ATZ<cr>".
+  void AddModem(const std::string& subkey, const std::string& model, bool withReset = true);
+  // What a wizard that installs a modem does as the user finishes it: the
+  // modem under the next free subkey ("0000", "0001", ...).
+  std::function<void()> InstallsModem(const std::string& model);
+  // The control panel at `windowsPath`, with its modem wizard playing `play`.
+  void InstallControlPanel(win95::ModemWizardPlay play, const std::string& windowsPath = kControlPanelPath);
+  // The resume entries and other commands left for the next log-on.
+  std::vector<std::string> RunOnceNames();
+
+  // The user gives up the network set-up that a failed probe leads to on a
+  // PC with the dial-up drivers and no phonebook entry: they cancel its
+  // sign-up offer.
+  void GiveUpNetworkSetUp();
 
   // A value of the launcher key, as bytes; nothing when it is missing.
   std::optional<std::string> LauncherValue(const std::string& name);

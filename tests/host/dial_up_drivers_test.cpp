@@ -1,0 +1,131 @@
+// The dial-up drivers and the restart after them: the evaluation program
+// installs the drivers while the main dialog says so, the resume entry is
+// written, the launcher's CD is asked back, and Windows restarts.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/offline_pc.h"
+
+namespace {
+
+using testpc::OfflinePc;
+
+constexpr int kMainTemplate = 102;
+constexpr char kCdPrompt[] = "Plaxium Install";
+constexpr char kResumeCommand[] = "C:\\PLAXINOW\\PlaxiNow.exe \"C:\\PLAXINOW\\PlaxiNow.exe\"";
+
+// The periods in which `window` was visible, from its first showing after `from`.
+std::vector<std::pair<DWORD, DWORD>> VisiblePeriods(OfflinePc& home, HWND window, DWORD from) {
+  std::vector<std::pair<DWORD, DWORD>> periods;
+  for (const win95::VisibilityRecord& record : home.pc.screen().visibility()) {
+    if (record.window != window || record.at < from) continue;
+    if (record.visible) {
+      periods.emplace_back(record.at, record.at);
+    } else if (!periods.empty()) {
+      periods.back().second = record.at;
+    }
+  }
+  return periods;
+}
+
+// A PC without drivers whose user accepts the sign-up offer and the driver
+// message.
+void AcceptTheDrivers(OfflinePc& home) {
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  home.pc.user().OnDialog(testpc::kSignUpCaption).Click(IDOK);
+  home.pc.user().Answer(testpc::kDriversCaption, IDOK);
+}
+
+TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestarts) {
+  struct Case {
+    const char* name;
+    bool fromCd;
+    std::optional<int> cdAnswer;  // the CD prompt's answer; none when there is no prompt
+    bool restarts;
+  };
+  const Case cases[] = {
+      {"from a CD-ROM drive: asked once though the CD is in", true, IDOK, true},
+      {"from a CD-ROM drive: the CD prompt cancelled", true, IDCANCEL, false},
+      {"from a copy on the hard disk: not asked", false, std::nullopt, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OfflinePc home;
+    if (!c.fromCd) {
+      home.EjectCd();
+      home.PlaceEvaluationProgram("C:\\PLAXINOW\\");
+    }
+    AcceptTheDrivers(home);
+    if (c.cdAnswer) home.pc.user().Answer(kCdPrompt, *c.cdAnswer);
+    if (c.restarts) home.pc.user().Answer("PlaxiNow", IDOK);
+
+    const win95::RunResult result = home.RunLauncher();
+
+    const std::string directory = c.fromCd ? "D:\\" : "C:\\PLAXINOW\\";
+    const auto& starts = home.pc.programs().Starts();
+    ASSERT_EQ(starts.size(), 2u);
+    EXPECT_EQ(starts[1].commandLine, directory + "plaxium\\pxnetsue.exe -i 29");
+    EXPECT_EQ(starts[1].showWindow, SW_HIDE);
+    const auto prompts = home.MessageBoxes(kCdPrompt);
+    EXPECT_EQ(prompts.size(), c.cdAnswer ? 1u : 0u);
+
+    // The main dialog shows "Installing Internet Drivers" only while the
+    // evaluation program installs them.
+    const auto main = home.Dialogs(kMainTemplate);
+    ASSERT_EQ(main.size(), 1u);
+    const auto driverBox = home.MessageBoxes(testpc::kDriversCaption);
+    ASSERT_EQ(driverBox.size(), 1u);
+    const auto periods = VisiblePeriods(home, main[0].window, driverBox[0].answeredAt);
+    ASSERT_EQ(periods.size(), 1u);
+    EXPECT_LE(periods[0].first, starts[1].startedAt);
+    EXPECT_GE(periods[0].second, starts[1].startedAt + 1500) << "shown until the installation has ended";
+    if (!prompts.empty()) {
+      EXPECT_LE(periods[0].second, prompts[0].shownAt);
+    }
+
+    // The resume entry is there even when no restart follows.
+    EXPECT_EQ(home.ResumeEntry(), kResumeCommand);
+    EXPECT_EQ(home.LauncherValue("NARF"), c.restarts ? std::optional<std::string>(std::string("1", 2)) : std::nullopt);
+    EXPECT_EQ(main[0].result, IDOK);
+    EXPECT_EQ(result.restartedWindows, c.restarts);
+    const auto& requests = home.pc.session().ExitRequests();
+    ASSERT_EQ(requests.size(), c.restarts ? 1u : 0u);
+    if (c.restarts) {
+      EXPECT_EQ(requests[0].flags, static_cast<UINT>(EWX_REBOOT | EWX_FORCE));
+      EXPECT_EQ(requests[0].reserved, 0u);
+      const auto restartBox = home.MessageBoxes("PlaxiNow");
+      ASSERT_EQ(restartBox.size(), 1u);
+      EXPECT_EQ(restartBox[0].text, testpc::kRestartText);
+      EXPECT_EQ(restartBox[0].style, static_cast<UINT>(MB_OK));
+    }
+    EXPECT_EQ(home.pc.user().Unfinished(), "");
+  }
+}
+
+TEST(DialUpDrivers, ARefusedRestartIsReportedAndTheStageKept) {
+  OfflinePc home;
+  home.pc.session().RefuseExits(ERROR_ACCESS_DENIED);
+  AcceptTheDrivers(home);
+  home.pc.user().Answer(kCdPrompt, IDOK);
+  home.pc.user().Answer("PlaxiNow", IDOK);
+  home.pc.user().Answer("Error", IDOK);
+
+  const win95::RunResult result = home.RunLauncher();
+
+  EXPECT_FALSE(result.restartedWindows);
+  const auto failure = home.MessageBoxes("Error");
+  ASSERT_EQ(failure.size(), 1u);
+  EXPECT_EQ(failure[0].text, testpc::kRestartFailedText);
+  EXPECT_EQ(failure[0].style, static_cast<UINT>(MB_OK));
+  EXPECT_EQ(failure[0].owner, nullptr);
+  // A restart by hand resumes the installation.
+  EXPECT_EQ(home.LauncherValue("NARF"), std::string("1", 2));
+  EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
+  EXPECT_EQ(home.ResumeEntry(), kResumeCommand);
+  EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
+}
+
+}  // namespace

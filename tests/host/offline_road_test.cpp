@@ -1,0 +1,169 @@
+// The whole road of a PC that cannot reach the Internet: from the first
+// start, through the dial-up drivers and the restart, to the modem, the
+// provider's account, the dial, the second probe and the launch.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/offline_pc.h"
+
+namespace {
+
+using testpc::OfflinePc;
+
+constexpr int kDontShowBox = 1000;
+constexpr char kWelcomeCaption[] = "Connect to Plaxium";
+constexpr char kResumedGreeting[] = "Check for Installed Modem";
+constexpr char kFreshGreeting[] =
+    "Welcome to Plaxium, the place for fast multiplayer games over the Internet. The members of Plaxium look forward "
+    "to playing the best multiplayer games with you.  So let's log on to Plaxium now!";
+constexpr char kDriversText[] =
+    "Plaxium has detected that your computer does not have the software drivers installed which are required to "
+    "make a connection to the Internet.";
+constexpr char kResumedText[] =
+    "We have successfully installed the drivers required to make a connection to the Internet.  Now we are going to "
+    "check to see if your computer has a modem installed.";
+constexpr char kModemText[] =
+    "To play games over Plaxium, you need to have a modem installed.  We were unable to detect a modem on your PC, "
+    "however we can set it up for you now. Please make sure that your modem hardware is properly connected to your "
+    "PC.";
+constexpr char kConnectionNotWorkingText[] = "Your Internet connection is not working properly.\nClick 'OK' to try again";
+constexpr char kResumeCommand[] = "C:\\PLAXINOW\\PlaxiNow.exe \"C:\\PLAXINOW\\PlaxiNow.exe\"";
+
+// A fresh PC: no welcome choice stored, no drivers, modem, phonebook entry
+// or connection.
+struct FreshOfflinePc : OfflinePc {
+  FreshOfflinePc() { pc.registry().DeleteValue(HKEY_LOCAL_MACHINE, testpc::kLauncherKey, "ZORT"); }
+
+  // The user's first start, up to the restart after the drivers.
+  win95::RunResult FirstStart() {
+    pc.user().OnDialog(kWelcomeCaption).Tick(kDontShowBox).Click(IDOK);
+    pc.user().Answer(testpc::kGreetingCaption, IDOK);
+    pc.user().OnDialog(testpc::kSignUpCaption).Click(IDOK);
+    pc.user().Answer(testpc::kDriversCaption, IDOK);
+    pc.user().Answer("Plaxium Install", IDOK);
+    pc.user().Answer("PlaxiNow", IDOK);
+    return RunLauncher();
+  }
+
+  // What the user does after the restart, up to the dial.
+  void AfterTheRestart() {
+    pc.user().Answer(kResumedGreeting, IDOK);
+    pc.user().Answer(testpc::kModemCaption, IDOK);
+    pc.user().OnDialog(testpc::kConnectCaption).Look().Click(IDOK);
+  }
+
+  std::vector<std::string> CommandLines(size_t from) {
+    std::vector<std::string> lines;
+    const auto& starts = pc.programs().Starts();
+    for (size_t i = from; i < starts.size(); ++i) lines.push_back(starts[i].commandLine.value_or(""));
+    return lines;
+  }
+};
+
+TEST(OfflineRoad, FromAFreshPcAcrossTheRestartToTheLaunch) {
+  FreshOfflinePc home;
+
+  const win95::RunResult first = home.FirstStart();
+
+  EXPECT_TRUE(first.restartedWindows);
+  EXPECT_EQ(home.Seen(), (std::vector<std::string>{
+                             kWelcomeCaption,
+                             std::string(testpc::kGreetingCaption) + ": " + kFreshGreeting,
+                             "Plaxium Installation",
+                             testpc::kSignUpCaption,
+                             std::string(testpc::kDriversCaption) + ": " + kDriversText,
+                             "Plaxium Installation",
+                             "Plaxium Install: Please Insert The Plaxium Install CD.",
+                             std::string("PlaxiNow: ") + testpc::kRestartText,
+                         }));
+  EXPECT_EQ(home.CommandLines(0), (std::vector<std::string>{"D:\\plaxium\\pxnetsue.exe -e",
+                                                            "D:\\plaxium\\pxnetsue.exe -i 29"}));
+  EXPECT_EQ(home.LauncherValue("NARF"), std::string("1", 2));
+  EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
+  EXPECT_EQ(home.ResumeEntry(), kResumeCommand);
+  EXPECT_EQ(home.pc.user().Unfinished(), "");
+  const size_t seenBefore = home.Seen().size();
+  const size_t startsBefore = home.pc.programs().Starts().size();
+
+  home.AfterTheRestart();
+  const std::vector<win95::LogOnCommand> logOn = home.pc.LogOn();
+
+  ASSERT_EQ(logOn.size(), 1u);
+  EXPECT_EQ(logOn[0].valueName, testpc::kResumeValue);
+  EXPECT_EQ(logOn[0].commandLine, kResumeCommand);
+  EXPECT_TRUE(logOn[0].ran);
+  EXPECT_FALSE(logOn[0].result.restartedWindows);
+  EXPECT_EQ(logOn[0].result.exitCode, 0);
+  const std::vector<std::string> seen = home.Seen();
+  EXPECT_EQ(std::vector<std::string>(seen.begin() + static_cast<std::ptrdiff_t>(seenBefore), seen.end()),
+            (std::vector<std::string>{
+                std::string(kResumedGreeting) + ": " + kResumedText,
+                "Plaxium Installation",
+                std::string(testpc::kModemCaption) + ": " + kModemText,
+                win95::kModemWizardTitle,
+                testpc::kConnectCaption,
+                testpc::kSetupWindowTitle,
+            }));
+  EXPECT_EQ(home.CommandLines(startsBefore), (std::vector<std::string>{
+                                                 "D:\\plaxium\\pxnetsue.exe -e",
+                                                 "C:\\WINDOWS\\CONTROL.EXE MODEM.CPL,,ADD",
+                                                 "D:\\plaxium\\PSI\\Psisetup.exe ",
+                                                 "D:\\plaxium\\pxnetsue.exe -e",
+                                                 "D:\\plaxium\\Setup.exe  PLaxiNow",
+                                             }));
+  // The modem the wizard installed, the provider's entry dialled and up.
+  EXPECT_TRUE(home.pc.registry().KeyExists(HKEY_LOCAL_MACHINE, std::string(testpc::kModemClassKey) + "\\0000"));
+  const auto dials = home.pc.ras().CallsOf(win95::RasCall::Function::kDial);
+  ASSERT_EQ(dials.size(), 1u);
+  EXPECT_EQ(dials[0].entryName, testpc::kProviderEntry);
+  const auto connections = home.pc.ras().Connections();
+  ASSERT_EQ(connections.size(), 1u);
+  EXPECT_EQ(connections[0].state, RASCS_Connected);
+  EXPECT_EQ(home.pc.user().Unfinished(), "");
+  EXPECT_EQ(home.LauncherValue("NARF"), std::string("3", 2));
+  EXPECT_EQ(home.LauncherValue("ZORT"), std::string(1, '\0'));
+  EXPECT_EQ(home.LauncherValue("InstallSuccessful"), std::string("1", 2));
+  EXPECT_EQ(home.ResumeEntry(), "");
+  EXPECT_TRUE(home.RunOnceNames().empty());
+  EXPECT_EQ(home.pc.drives().ReadFile("C:\\WINDOWS\\instramp.ini"), "[Interramp]\r\n");
+  EXPECT_EQ(home.pc.drives().ReadFile("C:\\WINDOWS\\system\\rnaph.dll"), "MZ");
+  ASSERT_EQ(home.pc.shell().Executions().size(), 1u);
+  EXPECT_EQ(home.pc.shell().Executions()[0].file, std::string(testpc::kServiceAddress));
+}
+
+TEST(OfflineRoad, WhenTheSecondProbeFailsTooTheUserIsToldAndNothingIsLost) {
+  FreshOfflinePc home;
+  home.FirstStart();
+  // The dial gets through, but the provider's name service answers nothing.
+  home.pc.winsock().AnswerLookups(500, win95::kWsaHostNotFound);
+  home.AfterTheRestart();
+  home.pc.user().Answer("PlaxiNow", IDOK);
+  const size_t startsBefore = home.pc.programs().Starts().size();
+
+  const std::vector<win95::LogOnCommand> logOn = home.pc.LogOn();
+
+  ASSERT_EQ(logOn.size(), 1u);
+  EXPECT_TRUE(logOn[0].ran);
+  const auto told = home.MessageBoxes("PlaxiNow");
+  ASSERT_EQ(told.size(), 2u) << "the restart, then the connection";
+  EXPECT_EQ(told[1].text, kConnectionNotWorkingText);
+  EXPECT_EQ(told[1].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+  EXPECT_EQ(home.CommandLines(startsBefore), (std::vector<std::string>{
+                                                 "D:\\plaxium\\pxnetsue.exe -e",
+                                                 "C:\\WINDOWS\\CONTROL.EXE MODEM.CPL,,ADD",
+                                                 "D:\\plaxium\\PSI\\Psisetup.exe ",
+                                             }));
+  EXPECT_TRUE(home.pc.shell().Executions().empty());
+  EXPECT_EQ(home.Dialogs(102).back().result, IDCANCEL);
+  // The drivers, the modem and the account stay: the next start goes straight
+  // to the connection dialog.
+  EXPECT_EQ(home.LauncherValue("NARF"), std::string("0", 2));
+  EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
+  EXPECT_EQ(home.pc.ras().Phonebook().size(), 1u);
+  EXPECT_TRUE(home.RunOnceNames().empty());
+  EXPECT_EQ(home.pc.user().Unfinished(), "");
+}
+
+}  // namespace
