@@ -8,14 +8,25 @@ host after a few seconds, so that the probe's progress dialog shows while it
 waits. The service software is not installed yet, so the CD's setup program
 runs before the launcher opens the service's web address.
 
-Usage: demo.py WINDOWS_BUILD_DIR SCREENSHOT_DIR
+Usage: demo.py WINDOWS_BUILD_DIR SCREENSHOT_DIR [--pictures PICTURE_DIR]
 
 Runs in a network of its own (see tests/wine/isolated_network.py). With a
 display that answers, the launcher runs there for a person to use and the
 demonstration ends with it. Without one, it runs on a virtual display: the
 demonstration plays the user through each window below, saves a screenshot
 of it, prints what the shell was asked to open, then starts the launcher once
-more with no CD anywhere to show the CD prompt.
+more with no CD anywhere to show the CD prompt. Last, it plays the road of a
+PC without Internet access on a PC of its own: no dial-up drivers, modem or
+phonebook entry (testbed's stand-ins for Dial-Up Networking and the control
+panel); the drivers go in, Windows restarts, the launcher starts again at the
+log-on, the modem wizard and the provider's account set-up run, and the
+connection dialog dials; once connected, the launcher goes on as on the
+online PC.
+
+With --pictures, the screenshots of the launcher's main windows are also
+saved into PICTURE_DIR as the README's pictures: cut to the window they show
+(the desktop around it trimmed away), with no time stamp, so that a picture
+changes only when what the window shows does.
 """
 
 import collections
@@ -28,11 +39,13 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "wine"))
 
 import browser_standin  # noqa: E402
+import dial_up_standin  # noqa: E402
 import display  # noqa: E402
 import isolated_network  # noqa: E402
 import sample_media  # noqa: E402
 import ui_driver  # noqa: E402
 import wine_prefix  # noqa: E402
+import windows_logon  # noqa: E402
 
 LAUNCHER_END_TIMEOUT_S = 90
 # The program the shell opens may still be recording when the launcher ends.
@@ -45,9 +58,30 @@ LOOKUP_ANSWER_AFTER_S = 4
 # The PC has every network component that the evaluation program checks for.
 ALL_COMPONENTS = 29
 
-# One window the user meets: the screenshot's name, the window's caption and
-# class (None: any class), and the user's actions once the screenshot is taken.
-Step = collections.namedtuple("Step", "name caption actions window_class")
+# The road without Internet access: the password the user types, and the
+# dial's pace.
+ACCOUNT_PASSWORD = "s3cret"
+DIAL_STEP_MS = 1500
+# How long the evaluation program takes, so that "Installing Internet
+# Drivers" shows while it installs.
+EVALUATION_DELAY_MS = 3000
+CONNECTION_TIMEOUT_S = 60
+# The screenshots that the README shows: the launcher's own windows (the
+# CD's setup program and the modem wizard are testbed's stand-ins). The
+# connected dialog is left out: Wine puts a window's new drawing on the
+# screen only when its program next waits for messages, and the launcher
+# waits for none in its pause after "Connected to", so under Wine the
+# dialog's status line still shows the step before.
+PICTURES = ["welcome-dialog", "stage-message", "progress-dialog", "cd-prompt", "sign-up-dialog", "driver-message",
+            "installing-drivers", "restart-message", "stage-1-message", "modem-message",
+            "connection-dialog-dialling"]
+
+# One window the user meets: the screenshot's name (None: no screenshot), the
+# window's caption and class (None: any class), the user's actions once the
+# screenshot is taken, and whether the driver waits for the window to be the
+# active one first (a window that the launcher shows without activating it
+# stays as it is).
+Step = collections.namedtuple("Step", "name caption actions window_class activate", defaults=(True,))
 
 # The first start from the CD.
 FIRST_START = [
@@ -63,11 +97,36 @@ WITHOUT_CD = [
     Step("cd-prompt", "Plaxium Install", ["click", "2", "wait-gone"], ui_driver.DIALOG_CLASS),
 ]
 
+# The first start on a PC without Internet access, up to the restart.
+OFFLINE_FIRST_START = [
+    Step(None, "Connect to Plaxium", ["check", "1000", "click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
+    Step(None, "Plaxium Installation", ["click", "1"], ui_driver.DIALOG_CLASS),
+    Step("sign-up-dialog", "Sign up for an Internet Service Account", ["click", "1", "wait-gone"],
+         ui_driver.DIALOG_CLASS),
+    Step("driver-message", "Install Internet Software Drivers", ["click", "1", "wait-gone"],
+         ui_driver.DIALOG_CLASS),
+    Step("installing-drivers", "Plaxium Installation", ["wait-gone"], ui_driver.DIALOG_CLASS, False),
+    Step(None, "Plaxium Install", ["click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
+    Step("restart-message", "PlaxiNow", ["click", "1"], ui_driver.DIALOG_CLASS),
+]
+
+# After the restart, the launcher started again at the log-on, up to the
+# connection dialog.
+OFFLINE_AFTER_RESTART = [
+    Step("stage-1-message", "Check for Installed Modem", ["click", "1"], ui_driver.DIALOG_CLASS),
+    Step("modem-message", "Install Modem", ["click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
+    Step("modem-wizard", "Install New Modem", ["click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
+    Step(None, "Select Internet Service Connection", ["type", "1001", ACCOUNT_PASSWORD, "click", "1"],
+         ui_driver.DIALOG_CLASS),
+]
+CONNECT_CAPTION = "Select Internet Service Connection"
+
 
 class Demo:
-    def __init__(self, build_dir, screenshot_dir, screen, network):
+    def __init__(self, build_dir, screenshot_dir, screen, network, picture_dir=None):
         self.build_dir = os.path.abspath(build_dir)
         self.screenshot_dir = os.path.abspath(screenshot_dir)
+        self.picture_dir = picture_dir and os.path.abspath(picture_dir)
         self.screen = screen
         self.network = network
         self.work_dir = os.path.join(self.build_dir, "demo")
@@ -80,6 +139,7 @@ class Demo:
         print("Making a Windows 95 prefix with a web browser and the sample CD in drive D: ...", flush=True)
         self.prefix = wine_prefix.make_base_prefix(os.path.join(self.work_dir, "prefix"), screen.name)
         browser_standin.install(self.prefix, self.build_dir)
+        self.offline_prefix = wine_prefix.copy_prefix(self.prefix, os.path.join(self.work_dir, "offline-prefix"))
         self.prefix.map_cdrom(self.cd)
         try:
             self.prefix.import_registry("REGEDIT4\n\n" + sample_media.evaluation_components(ALL_COMPONENTS))
@@ -105,19 +165,24 @@ class Demo:
         try:
             with self.network.lookups(lookups):
                 launcher = self.prefix.start([program], cwd=cwd)
-                for step in steps:
-                    # The driver makes the window the active one afresh: Wine
-                    # draws a message box without owner with an inactive
-                    # caption (see testbed/uidriver/user_actions.h).
-                    ui_driver.play(self.prefix, self.build_dir, step.caption, ["wait", "activate"],
-                                   step.window_class)
-                    time.sleep(PAINT_DELAY_S)
-                    self.screenshot(step.name)
-                    ui_driver.play(self.prefix, self.build_dir, step.caption, step.actions, step.window_class)
+                self.answer(self.prefix, steps)
                 launcher.wait(timeout=LAUNCHER_END_TIMEOUT_S)
                 self.prefix.wait_for_programs(STARTED_PROGRAMS_END_TIMEOUT_S)
         finally:
             self.prefix.stop_server()
+
+    def answer(self, prefix, steps):
+        for step in steps:
+            # The driver tells the window that it is the active one afresh:
+            # Wine draws a message box without owner with an inactive caption
+            # (see testbed/uidriver/user_actions.h), and a dialog keeps the
+            # caption it had when its controls change.
+            ui_driver.play(prefix, self.build_dir, step.caption, ["wait", "activate"] if step.activate else ["wait"],
+                           step.window_class)
+            if step.name is not None:
+                time.sleep(PAINT_DELAY_S)
+                self.screenshot(step.name)
+            ui_driver.play(prefix, self.build_dir, step.caption, step.actions, step.window_class)
 
     def play_first_start(self):
         self.play(r"D:\PlaxiNow.exe", self.cd, FIRST_START, self.online)
@@ -130,8 +195,52 @@ class Demo:
         sample_media.place_launcher(self.build_dir, folder)
         self.play(r"C:\PlaxiNow\PlaxiNow.exe", folder, WITHOUT_CD, isolated_network.UNKNOWN)
 
-    def report_opened(self):
-        opened = browser_standin.opened(self.prefix.machine_registry())
+    def play_offline_first_run(self):
+        """The road of a PC without Internet access, across the restart."""
+        prefix = self.offline_prefix
+        dial_up_standin.install(prefix, self.build_dir)
+        prefix.map_cdrom(self.cd)
+        connection_file = os.path.join(self.work_dir, "connection")
+        lookups = isolated_network.OnceConnected(sample_media.PROBE_HOST, connection_file)
+        prefix.start_server()
+        try:
+            prefix.import_registry("REGEDIT4\n\n" + "\n".join([
+                dial_up_standin.NATIVE_LIBRARY, sample_media.evaluation_answer_delay(EVALUATION_DELAY_MS),
+                dial_up_standin.dial_settings(dial_up_standin.CONNECTING_DIAL, DIAL_STEP_MS,
+                                              prefix.windows_path(connection_file))]))
+            with self.network.lookups(lookups):
+                launcher = prefix.start([r"D:\PlaxiNow.exe"], cwd=self.cd)
+                self.answer(prefix, OFFLINE_FIRST_START)
+                launcher.wait(timeout=LAUNCHER_END_TIMEOUT_S)
+                print("  Windows restarts; at the log-on the launcher starts again", flush=True)
+                resumed = windows_logon.log_on(prefix, windows_logon.restart(prefix))
+                self.answer(prefix, OFFLINE_AFTER_RESTART)
+                self.shoot_dialling(connection_file)
+                ui_driver.play(prefix, self.build_dir, "Plaxium Setup", ["wait", "wait-gone"], None)
+                for started in resumed:
+                    started.wait(timeout=LAUNCHER_END_TIMEOUT_S)
+                prefix.wait_for_programs(STARTED_PROGRAMS_END_TIMEOUT_S)
+        finally:
+            prefix.stop_server()
+        self.report_opened(prefix)
+
+    def shoot_dialling(self, connection_file):
+        """The connection dialog while it dials, and once connected: the
+        stand-in library keeps the connection file from the moment it reports
+        the connection, and the dialog stays for 2 s with "Connected to" on
+        its status line (which Wine leaves unpainted, see PICTURES)."""
+        time.sleep(3 * DIAL_STEP_MS / 1000)
+        self.screenshot("connection-dialog-dialling")
+        deadline = time.monotonic() + CONNECTION_TIMEOUT_S
+        while not os.path.exists(connection_file):
+            if time.monotonic() > deadline:
+                raise ui_driver.UiFailure("no connection %d s after Connect" % CONNECTION_TIMEOUT_S)
+            time.sleep(0.1)
+        time.sleep(PAINT_DELAY_S / 2)
+        self.screenshot("connection-dialog-connected")
+
+    def report_opened(self, prefix=None):
+        opened = browser_standin.opened((prefix or self.prefix).machine_registry())
         print("  the shell was asked to open: %s" % (", ".join(opened) or "nothing"), flush=True)
 
     def screenshot(self, name):
@@ -140,15 +249,23 @@ class Demo:
         self.screen.screenshot(path)
         self.screenshots.append(path)
         print("  %s" % path, flush=True)
+        if self.picture_dir and name in PICTURES:
+            os.makedirs(self.picture_dir, exist_ok=True)
+            picture = os.path.join(self.picture_dir, name + ".png")
+            subprocess.run(["convert", path, "-trim", "+repage", "-strip", picture], check=True,
+                           stdin=subprocess.DEVNULL)
 
 
 def main(arguments):
-    if len(arguments) != 2:
+    picture_dir = None
+    if len(arguments) == 4 and arguments[2] == "--pictures":
+        picture_dir = arguments[3]
+    elif len(arguments) != 2:
         sys.exit(__doc__.strip())
-    build_dir, screenshot_dir = arguments
+    build_dir, screenshot_dir = arguments[:2]
     network = isolated_network.enter([os.path.abspath(__file__)] + arguments)
     with network, display.Display(wine_prefix.DESKTOP_SIZE) as screen:
-        demo = Demo(build_dir, screenshot_dir, screen, network)
+        demo = Demo(build_dir, screenshot_dir, screen, network, picture_dir)
         if not screen.virtual:
             demo.run_for_a_person()
             return 0
@@ -158,6 +275,7 @@ def main(arguments):
         try:
             demo.play_first_start()
             demo.play_without_cd()
+            demo.play_offline_first_run()
         except (ui_driver.UiFailure, subprocess.TimeoutExpired) as failure:
             print("The demonstration stopped: %s" % failure, file=sys.stderr)
             return 1

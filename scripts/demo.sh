@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Runs PlaxiNow.exe under Wine set to Windows 95, started from the sample CD
 # in drive D:. With a display it runs there for you to use; without one it
-# runs on a virtual display, plays the user through its dialogs and saves a
-# screenshot of each dialog into demo-screenshots/. Installs what is missing
-# and builds the Windows build (build/windows) first.
+# runs on a virtual display, plays the user through its dialogs on the road
+# of a PC that is online and on the road of one without Internet access,
+# saves a screenshot of each dialog into demo-screenshots/, and the main ones,
+# cut to the window, into docs/pictures/ as the README's pictures. Installs
+# what is missing and builds the Windows build (build/windows) first.
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
@@ -12,6 +14,6 @@ source scripts/packages.sh
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}"
 
 cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-cmake --build build/windows -j "$(nproc)" --target PlaxiNow pxnetsue setup opener uidriver
+cmake --build build/windows -j "$(nproc)" --target PlaxiNow pxnetsue setup opener uidriver rasapi32 psisetup rnaph control modemwiz
 
-exec python3 scripts/demo.py build/windows demo-screenshots
+exec python3 scripts/demo.py build/windows demo-screenshots --pictures docs/pictures

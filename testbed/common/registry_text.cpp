@@ -17,4 +17,20 @@ LONG WriteMachineText(const char* key, const char* name, const char* text) {
   return result;
 }
 
+DWORD ReadMachineNumber(const char* key, const char* name) {
+  HKEY opened = nullptr;
+  if (RegOpenKeyExA(HKEY_LOCAL_MACHINE, key, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
+    return 0;
+  }
+  DWORD type = REG_NONE;
+  DWORD number = 0;
+  DWORD size = sizeof(number);
+  const LONG result = RegQueryValueExA(opened, name, nullptr, &type, reinterpret_cast<BYTE*>(&number), &size);
+  RegCloseKey(opened);
+  if (result != ERROR_SUCCESS || type != REG_DWORD || size != sizeof(number)) {
+    return 0;
+  }
+  return number;
+}
+
 }  // namespace testbed

@@ -1,5 +1,5 @@
 // The stand-in for the CD's network evaluation program, run hidden by the
-// launcher:
+// launcher, which records how it was started (common/run_log.h):
 //   pxnetsue -e     exits with the bit set of the installed components;
 //   pxnetsue -i N   adds the decimal bit set N to them and exits with 0.
 // Any other command line exits with kUsageExitCode and changes nothing; a
@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "common/run_log.h"
 #include "pxnetsue/component_store.h"
 
 namespace {
@@ -41,6 +42,7 @@ int InstallComponents(DWORD added) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  testbed::RecordThisRun();
   const DWORD delayMs = pxnetsue::ReadAnswerDelayMs();
   if (delayMs != 0) {
     Sleep(delayMs);

@@ -50,7 +50,7 @@ class Session {
       case ActionKind::kEscape:
         return Key(VK_ESCAPE, "pressed Escape", outcome);
       case ActionKind::kActivate:
-        if (!uidriver::Activate(window_, outcome)) return false;
+        if (!uidriver::Activate(window_, timeoutMs_, outcome)) return false;
         *outcome = "\"" + name_.caption + "\" is active";
         return true;
       default:

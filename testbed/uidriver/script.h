@@ -12,7 +12,8 @@
 //   type CONTROL TEXT     replace an edit's text, typed character by character
 //   select CONTROL TEXT   choose the combo box item that begins with TEXT
 //   enter, escape         press the key in the window
-//   activate              the window is the active one, its caption drawn so
+//   activate              the window is (or becomes, within the time-out) the
+//                         active one, its caption drawn so
 //
 // CONTROL is a control id in decimal, or the text of the control (the
 // ampersand of a mnemonic ignored).

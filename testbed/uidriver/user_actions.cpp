@@ -6,6 +6,7 @@ namespace {
 
 constexpr UINT kHandledWithinMs = 1000;
 constexpr UINT kAnswerWithinMs = 5000;
+constexpr DWORD kActivationPollMs = 50;
 
 // Sends a message to a window of another thread. A message that has not been
 // answered within the time still reaches the window; timedOut tells the two
@@ -28,6 +29,13 @@ bool SendAndWait(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 bool IsCheckBox(HWND window) {
   const LONG type = GetWindowLongA(window, GWL_STYLE) & BS_TYPEMASK;
   return type == BS_CHECKBOX || type == BS_AUTOCHECKBOX || type == BS_3STATE || type == BS_AUTO3STATE;
+}
+
+bool IsActive(HWND window) {
+  GUITHREADINFO thread = {};
+  thread.cbSize = sizeof(thread);
+  return GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) && thread.hwndActive == window &&
+         GetForegroundWindow() == window;
 }
 
 }  // namespace
@@ -119,13 +127,14 @@ bool PressKey(HWND window, UINT virtualKey, std::string* failure) {
   return true;
 }
 
-bool Activate(HWND window, std::string* failure) {
-  GUITHREADINFO thread = {};
-  thread.cbSize = sizeof(thread);
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &thread) || thread.hwndActive != window ||
-      GetForegroundWindow() != window) {
-    *failure = "the window is not the active one";
-    return false;
+bool Activate(HWND window, DWORD timeoutMs, std::string* failure) {
+  const DWORD start = GetTickCount();
+  while (!IsActive(window)) {
+    if (GetTickCount() - start >= timeoutMs) {
+      *failure = "the window is not the active one";
+      return false;
+    }
+    Sleep(kActivationPollMs);
   }
   SendMessageA(window, WM_NCACTIVATE, TRUE, 0);
   return true;

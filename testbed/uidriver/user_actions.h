@@ -32,12 +32,14 @@ bool SelectItem(HWND comboBox, const std::string& text, std::string* failure);
 // window itself when none of its controls has it.
 bool PressKey(HWND window, UINT virtualKey, std::string* failure);
 
-// Confirms that the window is the active and foreground window and tells it
-// so once more (WM_NCACTIVATE), so that it draws its caption as active. Wine
-// draws a message box without owner, shown by a program with no other
-// window, with an inactive caption although it is the active window, where
-// Windows 95 draws it active.
-bool Activate(HWND window, std::string* failure);
+// Waits, up to timeoutMs, until the window is the active and foreground
+// window, and then tells it so once more (WM_NCACTIVATE), so that it draws
+// its caption as active. A window becomes the active one a moment after it
+// is shown, and the driver may find it in between. Wine draws a message box
+// without owner, shown by a program with no other window, with an inactive
+// caption although it is the active window, where Windows 95 draws it
+// active.
+bool Activate(HWND window, DWORD timeoutMs, std::string* failure);
 
 }  // namespace uidriver
 

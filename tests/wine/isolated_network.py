@@ -11,7 +11,8 @@ run a name server of its own (name_server.py).
 Wine resolves WSAAsyncGetHostByName through the C library, so what a road
 chooses here (a Lookups value) is what the launcher's probe finds:
 UNKNOWN fails at once, as on a PC without a connection; InHosts succeeds at
-once; Slow answers after a delay, or never.
+once; Slow answers after a delay, or never; OnceConnected fails at once until
+the PC has dialled a connection, and succeeds at once afterwards.
 """
 
 import contextlib
@@ -162,4 +163,27 @@ class Slow:
     @contextlib.contextmanager
     def applied(self, network):
         with network.hosts(), name_server.NameServer(self.name, self.answer_after_s, self.queried):
+            yield
+
+
+class OnceConnected:
+    """No hosts entry; the name server answers the name at once, as unknown
+    until the file exists and with the address afterwards (the stand-in
+    dial-up library keeps the file while its connection is up). queried lists
+    the names the server was asked for; answers has, for each query of the
+    name in turn, whether it was answered with the address."""
+
+    def __init__(self, name, connection_file):
+        self.name = name
+        self.connection_file = connection_file
+        self.queried = []
+        self.answers = []
+
+    def _online(self):
+        self.answers.append(os.path.exists(self.connection_file))
+        return self.answers[-1]
+
+    @contextlib.contextmanager
+    def applied(self, network):
+        with network.hosts(), name_server.NameServer(self.name, 0, self.queried, known=self._online):
             yield

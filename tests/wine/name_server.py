@@ -1,7 +1,9 @@
 """A name server of the test's own, on the loopback address of the isolated
 network: it answers the queries for one host name with the loopback address
-after a delay that the road chooses, or never answers them. Queries for any
-other name are answered at once with "no such name".
+after a delay that the road chooses, or never answers them; or, while a
+condition of the road does not hold (the PC is not online yet), answers them
+at once with "no such name". Queries for any other name are answered at once
+with "no such name".
 
 It understands what the C library's resolver sends: one standard query with
 one question per UDP datagram.
@@ -53,10 +55,11 @@ class Question:
 
 def response(question, known_name, address):
     """The answer to the question: the address for an A question of the known
-    name, no record for its other types, "no such name" for other names."""
+    name, no record for its other types, "no such name" for other names (and
+    for every name when known_name is None)."""
     records = b""
     rcode = 0
-    if question.name != known_name.lower():
+    if known_name is None or question.name != known_name.lower():
         rcode = RCODE_NAME_ERROR
     elif question.type == TYPE_A:
         # The owner name is a pointer to the question's name at offset 12.
@@ -68,13 +71,16 @@ def response(question, known_name, address):
 class NameServer:
     """Serves one name from a thread of its own while the object is entered."""
 
-    def __init__(self, name, answer_after_s, queried):
+    def __init__(self, name, answer_after_s, queried, known=None):
         """answer_after_s: seconds from a query of the name to its answer, or
         None to leave the name's queries unanswered. queried: a list to which
-        the name of every query is added as it arrives."""
+        the name of every query is added as it arrives. known: when given, a
+        function asked at each query of the name; while it returns False the
+        name is answered at once as unknown."""
         self.name = name
         self.answer_after_s = answer_after_s
         self.queried = queried
+        self.known = known
         self._socket = None
         self._thread = None
         self._stop = threading.Event()
@@ -96,8 +102,9 @@ class NameServer:
             except (socket.timeout, ValueError):
                 continue
             self.queried.append(question.name)
-            answer = response(question, self.name, ADDRESS)
-            if question.name != self.name.lower():
+            known = self.known is None or question.name != self.name.lower() or self.known()
+            answer = response(question, self.name if known else None, ADDRESS)
+            if question.name != self.name.lower() or not known:
                 self._send(answer, client)
             elif self.answer_after_s is not None:
                 timer = threading.Timer(self.answer_after_s, self._send, (answer, client))

@@ -150,3 +150,10 @@ class Hive:
         """{value name (lower case): (type, bytes)} of the key; empty when the
         key is missing."""
         return dict(self.keys.get(key.lower(), {}))
+
+    def subkeys(self, key):
+        """The names (lower case) of the key's direct subkeys, sorted; empty
+        when there are none."""
+        prefix = key.lower() + "\\"
+        return sorted({path[len(prefix):] for path in self.keys
+                       if path.startswith(prefix) and "\\" not in path[len(prefix):]})

@@ -8,7 +8,8 @@ Runs in a network of its own (isolated_network.py), so that nothing the
 tests start reaches another machine. Prints a line per test, "PASS <test>:
 <what was seen>" or "FAIL <test>: <why>", then "N passed, N failed"; exits
 with 1 when any test failed. Work files go to WINDOWS_BUILD_DIR/wine-tests;
-those of a failed test are kept.
+those of a failed test are kept, and a failed road's folder holds a
+screenshot of the screen at the moment it failed (screen-at-failure.png).
 """
 
 import os

@@ -1,7 +1,8 @@
 """The sample CD and the launcher's own folder, laid out as a road needs them.
 
 The CD is testbed/cd from the source tree with the built stand-in programs
-put into its "plaxium" folder; the launcher's folder holds PlaxiNow.exe and,
+put into its "plaxium" folder, and the provider's account set-up program and
+helper library into "plaxium\\PSI"; the launcher's folder holds PlaxiNow.exe and,
 when the road asks for one, its configuration file PLAXINOW.INI. The network
 components that the CD's evaluation program reports, and how long it takes
 to answer, are set in the registry.
@@ -26,6 +27,8 @@ COMPONENTS_KEY = r"Software\PlaxiNow Testbed\Evaluation"
 CD_PROGRAMS = [
     (os.path.join("testbed", "pxnetsue.exe"), os.path.join("plaxium", "pxnetsue.exe")),
     (os.path.join("testbed", "Setup.exe"), os.path.join("plaxium", "Setup.exe")),
+    (os.path.join("testbed", "Psisetup.exe"), os.path.join("plaxium", "PSI", "Psisetup.exe")),
+    (os.path.join("testbed", "rnaph.dll"), os.path.join("plaxium", "PSI", "rnaph.dll")),
 ]
 
 

@@ -4,12 +4,15 @@ the user saw and by what the registry holds after the launcher has ended."""
 import contextlib
 import os
 import subprocess
+import time
 
 import browser_standin
+import dial_up_standin
 import isolated_network
 import registry_file
 import sample_media
 import ui_driver
+import windows_logon
 import wine_prefix
 from registry_file import REG_BINARY, REG_DWORD, REG_SZ
 from wine_side import Failure, expect_equal
@@ -37,12 +40,39 @@ DEFAULT_CD_PHRASE = "Please Insert The Plaxium Install CD."
 PROBE_CAPTION = "Plaxium Internet Connection Test"
 PROBE_TEXT = "Looking for an Internet connection..."
 SETUP_CAPTION = "Plaxium Setup"
+SIGN_UP_CAPTION = "Sign up for an Internet Service Account"
+DRIVERS_CAPTION = "Install Internet Software Drivers"
+DRIVERS_OPENING = "Plaxium has detected that your computer does not have the software drivers installed"
+INSTALLING_DRIVERS_TEXT = "Installing Internet Drivers"
+INSTALL_STATUS = 1006
+RESTART_CAPTION = "PlaxiNow"
+RESTART_TEXT = "Your system will now reboot.  Exit all programs and then click 'OK'."
+STAGE_1_CAPTION = "Check for Installed Modem"
+STAGE_1_OPENING = "We have successfully installed the drivers required to make a connection to the Internet."
+MODEM_CAPTION = "Install Modem"
+MODEM_OPENING = "To play games over Plaxium, you need to have a modem installed."
+MODEM_WIZARD_CAPTION = "Install New Modem"
+CONNECT_CAPTION = "Select Internet Service Connection"
+SERVICE_LIST, USER_NAME, PASSWORD, DIAL_STATUS = 1024, 1000, 1001, 1012
 MESSAGE_TEXT = 65535
 OK = "1"
 CANCEL = "2"
 
 # What the PC holds before the launcher starts, as REGEDIT4 sections.
 WELCOME_CHOICE_KEPT = "[HKEY_LOCAL_MACHINE\\%s]\n\"ZORT\"=\"1\"\n" % LAUNCHER_KEY
+RESUME_VALUE = "PLaxiNow"
+
+# The provider's entry that the account set-up program creates, and the dial.
+PROVIDER_ENTRY = "PSINet Interramp"
+ACCOUNT_USER_NAME = "plaxium.player"
+ACCOUNT_PASSWORD = "s3cret"
+DIAL_STEP_MS = 700
+# The dial takes DIAL_STEP_MS for each state.
+DIAL_TIMEOUT_S = 30
+# The texts the connection dialog shows for dial_up_standin.CONNECTING_DIAL, in order.
+DIAL_TEXTS = ["Establishing Connection...", "Initializing Modem...", "Modem initialized.",
+              "Connecting to %s..." % PROVIDER_ENTRY, "Sending %s Login..." % PROVIDER_ENTRY, "Login Accepted.",
+              "Connected to %s." % PROVIDER_ENTRY]
 SERVICE_INSTALLED = "[HKEY_LOCAL_MACHINE\\%s]\n\"Current Version\"=\"1.0\"\n" % PRODUCT_KEY
 
 
@@ -103,7 +133,11 @@ class Road:
             raise Failure("still running %d s after the launcher ended: %s" %
                           (STARTED_PROGRAMS_END_TIMEOUT_S, ", ".join(running)))
 
-    def __exit__(self, *unused):
+    def __exit__(self, failure_type, *unused):
+        if failure_type is not None:
+            # What was on the screen when the road failed, kept with its
+            # folder.
+            self.side.display.screenshot(os.path.join(self.side.work_dir, self.name, "screen-at-failure.png"))
         self.prefix.stop_server()
         self._network.close()
         if self.launcher is not None:
@@ -140,20 +174,23 @@ def setup_command_line(machine):
 def road_cd_welcome_continue(side, version=wine_prefix.WINDOWS_95):
     """CD in the CD-ROM drive, a valid configuration file beside the launcher,
     no connection: the welcome dialog, box ticked, Continue; the stage
-    greeting, OK; the probe fails, and the user cancels the network set-up's
-    sign-up offer, which ends the main dialog."""
+    greeting, OK; the probe fails, the evaluation program reports no dial-up
+    drivers, and Cancel in the sign-up offer ends the installation with
+    nothing more written."""
     road = Road(side, "road-welcome", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION, version=version)
     with road:
         road.play(WELCOME_CAPTION, ["check", "1000", "click", OK, "wait-gone"])
         road.play(STAGE_CAPTION, ["click", OK])
-        road.play(SIGN_UP_CAPTION, ["click", CANCEL])
+        road.play(SIGN_UP_CAPTION, ["click", CANCEL, "wait-gone"])
         road.wait_for_launcher_end()
-    expect_values(road.prefix.machine_registry(), LAUNCHER_KEY, {"ZORT": text("1"), "NARF": None})
+    machine = road.prefix.machine_registry()
+    expect_values(machine, LAUNCHER_KEY, {"ZORT": text("1"), "NARF": None})
+    expect_equal("programs run", dial_up_standin.programs_run(machine), [r"D:\plaxium\pxnetsue.exe -e"])
     user = road.prefix.user_registry()
     expect_values(user, EXPLORER_POLICY_KEY, AUTORUN_POLICY_RESTORED)
     expect_values(user, INTERNET_SETTINGS_KEY, AUTODIAL_OFF)
     road.passed()
-    return "ZORT = 31 00, NoDriveTypeAutoRun = 95 00 00 00, EnableAutoDial = 00 00 00 00"
+    return "sign-up offer cancelled; ZORT = 31 00, NoDriveTypeAutoRun = 95 00 00 00, EnableAutoDial = 00 00 00 00"
 
 
 def road_no_cd_cancel(side, version=wine_prefix.WINDOWS_95):
@@ -246,10 +283,130 @@ def road_no_answer_cancel(side):
     return "looked up %s, progress dialog cancelled, nothing run" % PROBE_HOST
 
 
+def dial_texts_seen(road):
+    """Reads the connection dialog's status line again and again from the
+    Connect click until it says connected; returns the texts seen, each once,
+    in order. The dialog stays for 2 s after it says connected; a read during
+    that pause is answered at its end."""
+    seen = []
+    deadline = time.monotonic() + DIAL_TIMEOUT_S
+    while not seen or seen[-1] != DIAL_TEXTS[-1]:
+        if time.monotonic() > deadline:
+            raise Failure("not connected %d s after Connect: the status line said %r" % (DIAL_TIMEOUT_S, seen))
+        text = road.read_text(CONNECT_CAPTION, DIAL_STATUS)
+        if not seen or seen[-1] != text:
+            seen.append(text)
+        if text not in DIAL_TEXTS:
+            raise Failure("the status line said %r (after %r)" % (text, seen[:-1]))
+    return seen
+
+
+def expect_in_order(what, seen, expected):
+    """Every text of seen appears in expected, in expected's order."""
+    positions = [expected.index(text) for text in seen]
+    if positions != sorted(positions):
+        raise Failure("%s out of order: %r" % (what, seen))
+
+
+def user_text(road, key, name):
+    value = road.prefix.user_registry().value(key, name)
+    return None if value is None else value[1].rstrip(b"\0").decode(registry_file.ANSI_CODE_PAGE)
+
+
+def road_offline_first_run(side):
+    """A fresh PC without a connection: the evaluation program reports no
+    dial-up drivers, and there is no modem, no phonebook entry and no
+    connection; the probe host does not resolve until a dial has connected.
+    The welcome dialog; the stage greeting; the sign-up offer; the driver
+    message; "Installing Internet Drivers" while the drivers go in; the CD
+    prompt; the restart message, and Windows restarts. At the log-on the
+    resume entry starts the launcher again: the stage 1 greeting; the modem
+    message and the control panel's wizard; the account set-up program adds
+    the provider's entry; the connection dialog dials it. Then the second
+    probe finds the host, and the road of a PC that is online follows: the
+    setup program, the web address opened, stage 3."""
+    name = "road-offline"
+    connection_file = os.path.join(side.work_dir, name, "connection")
+    lookups = isolated_network.OnceConnected(PROBE_HOST, connection_file)
+    road = Road(side, name, cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION, lookups=lookups)
+    road.presets = [dial_up_standin.NATIVE_LIBRARY, sample_media.evaluation_answer_delay(2000),
+                    dial_up_standin.dial_settings(dial_up_standin.CONNECTING_DIAL, DIAL_STEP_MS,
+                                                  road.prefix.windows_path(connection_file))]
+    dial_up_standin.install(road.prefix, side.build_dir)
+    with road:
+        road.play(WELCOME_CAPTION, ["check", "1000", "click", OK, "wait-gone"])
+        road.play(STAGE_CAPTION, ["click", OK])
+        road.play(SIGN_UP_CAPTION, ["click", OK, "wait-gone"])
+        if not road.read_text(DRIVERS_CAPTION, MESSAGE_TEXT).startswith(DRIVERS_OPENING):
+            raise Failure("driver message: %r" % road.read_text(DRIVERS_CAPTION, MESSAGE_TEXT))
+        road.play(DRIVERS_CAPTION, ["click", OK, "wait-gone"])
+        expect_equal("while the drivers go in", road.read_text(STAGE_CAPTION, INSTALL_STATUS),
+                     INSTALLING_DRIVERS_TEXT)
+        expect_equal("CD prompt after -i 29", road.read_text(CD_PROMPT_CAPTION, MESSAGE_TEXT), DEFAULT_CD_PHRASE)
+        road.play(CD_PROMPT_CAPTION, ["click", OK, "wait-gone"])
+        expect_equal("restart message", road.read_text(RESTART_CAPTION, MESSAGE_TEXT), RESTART_TEXT)
+        road.play(RESTART_CAPTION, ["click", OK])
+        road.wait_for_launcher_end()
+        first_exit_code = road.launcher.returncode
+
+        resume_commands = windows_logon.restart(road.prefix)
+        machine = road.prefix.machine_registry()
+        expect_values(machine, LAUNCHER_KEY, {"NARF": text("1"), "ZORT": text("1")})
+        expect_equal("programs run before the restart", dial_up_standin.programs_run(machine),
+                     [r"D:\plaxium\pxnetsue.exe -e", r"D:\plaxium\pxnetsue.exe -i 29"])
+        # The launcher's path, then its command line, which Wine reports with
+        # the path in quotes.
+        expect_equal("resume entries", resume_commands,
+                     {RESUME_VALUE.lower(): r'C:\PlaxiNow\PlaxiNow.exe "C:\PlaxiNow\PlaxiNow.exe"'})
+        road.launcher = windows_logon.log_on(road.prefix, resume_commands)[0]
+
+        greeting = road.read_text(STAGE_1_CAPTION, MESSAGE_TEXT)
+        if not greeting.startswith(STAGE_1_OPENING):
+            raise Failure("stage 1 greeting: %r" % greeting)
+        road.play(STAGE_1_CAPTION, ["click", OK])
+        if not road.read_text(MODEM_CAPTION, MESSAGE_TEXT).startswith(MODEM_OPENING):
+            raise Failure("modem message: %r" % road.read_text(MODEM_CAPTION, MESSAGE_TEXT))
+        road.play(MODEM_CAPTION, ["click", OK, "wait-gone"])
+        road.play(MODEM_WIZARD_CAPTION, ["click", OK, "wait-gone"])
+        expect_equal("service offered", road.read_text(CONNECT_CAPTION, SERVICE_LIST), PROVIDER_ENTRY)
+        expect_equal("stored user name", road.read_text(CONNECT_CAPTION, USER_NAME), ACCOUNT_USER_NAME)
+        road.play(CONNECT_CAPTION, ["type", str(PASSWORD), ACCOUNT_PASSWORD, "click", OK])
+        dial_texts = dial_texts_seen(road)
+        expect_in_order("dial texts", dial_texts, DIAL_TEXTS)
+        road.play(SETUP_CAPTION, ["wait", "wait-gone"], window_class=None)
+        road.wait_for_launcher_end()
+    machine = road.prefix.machine_registry()
+    expect_values(machine, LAUNCHER_KEY, {"NARF": text("3"), "ZORT": text(""), "InstallSuccessful": text("1")})
+    expect_equal("resume entry after the log-on", user_text(road, windows_logon.RUN_ONCE_KEY, RESUME_VALUE), None)
+    expect_equal("programs run", dial_up_standin.programs_run(machine), [
+        r"D:\plaxium\pxnetsue.exe -e", r"D:\plaxium\pxnetsue.exe -i 29",
+        r"D:\plaxium\pxnetsue.exe -e", r"C:\windows\CONTROL.EXE MODEM.CPL,,ADD",
+        r'"C:\windows\modemwiz.exe" MODEM.CPL,,ADD', r"D:\plaxium\PSI\Psisetup.exe ",
+        r"D:\plaxium\pxnetsue.exe -e"])
+    expect_equal("modems", dial_up_standin.modems(machine), {"0000": ("Standard Modem", "ATZ<cr>")})
+    expect_equal("phonebook", dial_up_standin.phonebook(machine), {PROVIDER_ENTRY.lower(): ACCOUNT_USER_NAME})
+    expect_equal("dialled", dial_up_standin.last_dial(machine), (PROVIDER_ENTRY, ACCOUNT_USER_NAME, ACCOUNT_PASSWORD))
+    expect_equal("setup command line", (setup_command_line(machine) or "").lower(), r"d:\plaxium\setup.exe  plaxinow")
+    for copied in (("windows", "instramp.ini"), ("windows", "system", "rnaph.dll")):
+        if not os.path.isfile(road.prefix.drive_c(*copied)):
+            raise Failure("not copied: C:\\%s" % "\\".join(copied))
+    # Unknown at each lookup until the dial had connected, and found at each
+    # afterwards.
+    answers = lookups.answers
+    if not answers or answers != sorted(answers) or answers[0] or not answers[-1]:
+        raise Failure("lookups of %s: %r (True: answered with the address)" % (PROBE_HOST, answers))
+    opened = expect_opened(road, [SERVICE_ADDRESS])
+    road.passed()
+    return ("restart ended the launcher with %d; dial texts %r; the shell opened %s" %
+            (first_exit_code, dial_texts, opened[0]))
+
+
 TESTS = [
     ("road: CD in the drive, welcome dialog ticked and continued", road_cd_welcome_continue),
     ("road: no CD anywhere, CD prompt cancelled", road_no_cd_cancel),
     ("road: online first run, component 16 installed, setup, web address opened", road_connected_first_run),
     ("road: online, service installed, account document opened", road_installed_account_document),
     ("road: no answer to the lookup, progress dialog cancelled", road_no_answer_cancel),
+    ("road: offline first run, drivers and restart, modem, account, dial, web address opened",
+     road_offline_first_run),
 ]
