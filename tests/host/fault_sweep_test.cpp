@@ -206,6 +206,7 @@ struct StartOutcome {
   std::vector<Box> boxes;             // shown during this start
   Problems problems;                  // what the checks found
   bool ended = false;                 // the start ended by itself
+  bool restartedWindows = false;      // the start ended in a restart of Windows
   bool faultHere = false;             // the chosen call failed during this start
   int resumeStage = 0;                // "NARF" = "1" or "2", a stage resumed after a restart, was written
   bool recordedEnd = false;           // "NARF" = "0" written as the record of the connected path's end
@@ -304,7 +305,7 @@ StartOutcome RunStart(OnlinePc& home, const Start& start) {
   const bool failedBefore = home.pc.faults().Failed().has_value();
   const RecordMarks marks = MarkRecords(home);
   try {
-    start(home);
+    step.restartedWindows = start(home).restartedWindows;
     step.ended = true;
   } catch (const win95::Stuck& stuck) {
     step.problems.push_back(std::string("stuck: ") + stuck.what());
@@ -391,6 +392,24 @@ void CheckLauncherKey(const StartOutcome& step, const std::optional<win95::Faile
   }
 }
 
+bool Shown(const StartOutcome& step, const std::string& caption) {
+  return std::any_of(step.boxes.begin(), step.boxes.end(), [&](const Box& box) { return box.caption == caption; });
+}
+
+bool ShownSince(const StartOutcome& step, DWORD since, const std::function<bool(const Box&)>& which) {
+  return std::any_of(step.boxes.begin(), step.boxes.end(),
+                     [&](const Box& box) { return box.shownAt >= since && which(box); });
+}
+
+// Windows restarted after the drivers closes every program without asking
+// it: only after the user has seen the warning to close them first.
+void CheckDriversRestartWarned(const StartOutcome& step, Problems& problems) {
+  const bool warned = ShownSince(step, 0, [](const Box& box) { return box.text == testpc::kRestartText; });
+  if (step.restartedWindows && Shown(step, testpc::kDriversCaption) && !warned) {
+    problems.push_back("Windows was restarted after the drivers without the warning to close every program");
+  }
+}
+
 // The launcher's questions whose yes starts a program: the browser offers
 // and the offer to re-install after a failed launch.
 const struct {
@@ -401,10 +420,6 @@ const struct {
     {"Upgrade Web Browser", "msie20.exe"},
     {"PlaxiNow", "Setup.exe"},
 };
-
-bool Shown(const StartOutcome& step, const std::string& caption) {
-  return std::any_of(step.boxes.begin(), step.boxes.end(), [&](const Box& box) { return box.caption == caption; });
-}
 
 // A program of the CD that cannot be started is the runner's error message.
 void CheckStartFailureTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
@@ -431,11 +446,6 @@ void CheckNoQuestionTakenAsYes(const StartOutcome& step, const win95::FailedCall
 // have.
 void CheckNotReported(const StartOutcome& step, const StartOutcome& clean, Problems& problems) {
   if (step.boxes != clean.boxes) problems.push_back("a failed write or copy changed what the user was told");
-}
-
-bool ShownSince(const StartOutcome& step, DWORD since, const std::function<bool(const Box&)>& which) {
-  return std::any_of(step.boxes.begin(), step.boxes.end(),
-                     [&](const Box& box) { return box.shownAt >= since && which(box); });
 }
 
 // A first probe that cannot start is only a line for the debugger, and one
@@ -565,6 +575,7 @@ Problems FindProblems(const Road& road, const RoadOutcome& outcome, const RoadOu
     StartOutcome step = outcome.starts[i];
     const StartOutcome& cleanStep = clean.starts[i];
     CheckLauncherKey(step, outcome.failed, step.problems);
+    CheckDriversRestartWarned(step, step.problems);
     if (step.faultHere && outcome.failed) CheckWhatTheUserWasTold(step, cleanStep, *outcome.failed, step.problems);
     for (const std::string& problem : step.problems) found.push_back(Describe(road, outcome, i) + ": " + problem);
   }
