@@ -4,8 +4,9 @@
 #define STEPS_WINDOWS_RESTART_H
 
 // Tells the user that Windows will restart, waits for OK and restarts Windows,
-// closing programs without asking them. When Windows refuses, the user is told
-// to restart by hand. Non-zero when Windows accepted the restart.
+// closing programs without asking them. When Windows refuses, or the warning
+// cannot be shown, the user is told to restart by hand. Non-zero when Windows
+// accepted the restart.
 int RestartWindows();
 
 #endif  // STEPS_WINDOWS_RESTART_H

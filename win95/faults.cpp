@@ -11,7 +11,7 @@ const char* FaultName(Fault family) {
     case Fault::kRegistrySet: return "registry set";
     case Fault::kFileFind: return "file find";
     case Fault::kFileCopy: return "file copy";
-    case Fault::kProcessStart: return "CreateProcessA";
+    case Fault::kProcessStart: return "CreateProcessA/OpenProcess";
     case Fault::kWindowCreate: return "dialog creation";
     case Fault::kMessageBox: return "MessageBoxA";
     case Fault::kTimer: return "SetTimer";

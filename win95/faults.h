@@ -18,7 +18,9 @@
 //   kRegistrySet    RegSetValueExA, RegDeleteValueA: ERROR_ACCESS_DENIED
 //   kFileFind       FindFirstFileA: INVALID_HANDLE_VALUE, last error ERROR_ACCESS_DENIED
 //   kFileCopy       CopyFileA: FALSE, last error ERROR_SHARING_VIOLATION
-//   kProcessStart   CreateProcessA: FALSE, last error ERROR_NOT_ENOUGH_MEMORY
+//   kProcessStart   CreateProcessA: FALSE, last error ERROR_NOT_ENOUGH_MEMORY;
+//                   OpenProcess: null, last error ERROR_INVALID_PARAMETER (the
+//                   process ended before it was opened)
 //   kWindowCreate   CreateDialogParamA: null; DialogBoxParamA: -1; last error
 //                   ERROR_NOT_ENOUGH_MEMORY (the system's window memory is full)
 //   kMessageBox     MessageBoxA: 0, last error ERROR_NOT_ENOUGH_MEMORY
@@ -27,9 +29,7 @@
 //   kWinsockStartup WSAStartup: WSASYSNOTREADY
 //   kWinsockLookup  WSAAsyncGetHostByName: a null task handle, last error WSAENOBUFS
 //   kRas            the seven RAS functions: their RAS error code, nothing written
-//   kRestart        ExitWindowsEx: FALSE, last error ERROR_NOT_ENOUGH_MEMORY;
-//                   its entry point asks `Fails(Fault::kRestart, "ExitWindowsEx")`
-//                   first, like the others
+//   kRestart        ExitWindowsEx: FALSE, last error ERROR_NOT_ENOUGH_MEMORY
 #ifndef WIN95_FAULTS_H
 #define WIN95_FAULTS_H
 

@@ -32,7 +32,13 @@ BOOL WINAPI GetExitCodeProcess(HANDLE hProcess, LPDWORD lpExitCode) {
   return Pc::Current().programs().ExitCode(hProcess, lpExitCode);
 }
 
+// A process that has gone by the time it is opened fails the way a failed
+// open does on Windows 95.
 HANDLE WINAPI OpenProcess(DWORD, BOOL, DWORD dwProcessId) {
+  if (Pc::Current().faults().Fails(win95::Fault::kProcessStart, "OpenProcess " + std::to_string(dwProcessId))) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
   return Pc::Current().programs().Open(dwProcessId);
 }
 

@@ -90,6 +90,7 @@ std::vector<LogOnCommand> Session::LogOn() {
     if (!value) continue;
     registry.DeleteValue(HKEY_CURRENT_USER, kRunOnceKey, name);
     commands.push_back(RunCommand(name, TextOf(*value)));
+    logOnCommands_.push_back(commands.back());
   }
   return commands;
 }

@@ -46,6 +46,8 @@ class Session {
   int Restarts() const { return restarts_; }
   // The log-on after a restart (Pc::LogOn).
   std::vector<LogOnCommand> LogOn();
+  // Every command the log-ons so far found, in the order they came to it.
+  const std::vector<LogOnCommand>& LogOnCommands() const { return logOnCommands_; }
 
   // ---- The Win32 call (session_api.cpp forwards to it).
   BOOL ExitWindows(UINT flags, DWORD reserved);
@@ -70,6 +72,7 @@ class Session {
   bool programEnded_ = false;
   int restarts_ = 0;
   std::vector<ExitRequest> requests_;
+  std::vector<LogOnCommand> logOnCommands_;
 };
 
 }  // namespace win95

@@ -3,11 +3,14 @@
 // written, the launcher's CD is asked back, and Windows restarts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "support/offline_pc.h"
+#include "win95/faults.h"
+#include "win95/session.h"
 
 namespace {
 
@@ -105,27 +108,43 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
   }
 }
 
-TEST(DialUpDrivers, ARefusedRestartIsReportedAndTheStageKept) {
-  OfflinePc home;
-  home.pc.session().RefuseExits(ERROR_ACCESS_DENIED);
-  AcceptTheDrivers(home);
-  home.pc.user().Answer(kCdPrompt, IDOK);
-  home.pc.user().Answer("PlaxiNow", IDOK);
-  home.pc.user().Answer("Error", IDOK);
+// A restart that is not made is reported, and the stage written before it
+// resumes the installation after a restart by hand.
+TEST(DialUpDrivers, ARestartNotMadeIsReportedAndTheStageKept) {
+  const struct {
+    const char* name;
+    std::function<void(OfflinePc&)> prevent;
+    size_t exitRequests;
+  } cases[] = {
+      {"Windows refuses it", [](OfflinePc& home) { home.pc.session().RefuseExits(ERROR_ACCESS_DENIED); }, 1},
+      // The greeting, the driver message and the CD prompt come first. The
+      // restart would close the user's programs unasked.
+      {"the warning cannot be shown", [](OfflinePc& home) { home.pc.faults().FailCall(win95::Fault::kMessageBox, 4); },
+       0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    OfflinePc home;
+    c.prevent(home);
+    AcceptTheDrivers(home);
+    home.pc.user().Answer(kCdPrompt, IDOK);
+    home.pc.user().Answer("PlaxiNow", IDOK);
+    home.pc.user().Answer("Error", IDOK);
 
-  const win95::RunResult result = home.RunLauncher();
+    const win95::RunResult result = home.RunLauncher();
 
-  EXPECT_FALSE(result.restartedWindows);
-  const auto failure = home.MessageBoxes("Error");
-  ASSERT_EQ(failure.size(), 1u);
-  EXPECT_EQ(failure[0].text, testpc::kRestartFailedText);
-  EXPECT_EQ(failure[0].style, static_cast<UINT>(MB_OK));
-  EXPECT_EQ(failure[0].owner, nullptr);
-  // A restart by hand resumes the installation.
-  EXPECT_EQ(home.LauncherValue("NARF"), std::string("1", 2));
-  EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
-  EXPECT_EQ(home.ResumeEntry(), kResumeCommand);
-  EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
+    EXPECT_FALSE(result.restartedWindows);
+    EXPECT_EQ(home.pc.session().ExitRequests().size(), c.exitRequests);
+    const auto failure = home.MessageBoxes("Error");
+    ASSERT_EQ(failure.size(), 1u);
+    EXPECT_EQ(failure[0].text, testpc::kRestartFailedText);
+    EXPECT_EQ(failure[0].style, static_cast<UINT>(MB_OK));
+    EXPECT_EQ(failure[0].owner, nullptr);
+    EXPECT_EQ(home.LauncherValue("NARF"), std::string("1", 2));
+    EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
+    EXPECT_EQ(home.ResumeEntry(), kResumeCommand);
+    EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
+  }
 }
 
 }  // namespace

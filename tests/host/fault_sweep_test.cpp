@@ -16,22 +16,25 @@
 #include <vector>
 
 #include "support/connect_dialog_run.h"
+#include "support/offline_pc.h"
 #include "support/online_pc.h"
 #include "win95/faults.h"
 #include "win95/remote_access.h"
+#include "win95/session.h"
 
 namespace {
 
 using testpc::OnlinePc;
+using testpc::kConnectCaption;
+using testpc::kResumeValue;
 using win95::Fault;
+using win95::kRunOnceKey;
 
-constexpr const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-constexpr const char kResumeValue[] = "PLaxiNow";
 constexpr const char kRunnerCaption[] = "Plaxium Installation Error";
 constexpr const char kCdPromptCaption[] = "Plaxium Install";
-constexpr const char kConnectCaption[] = "Select Internet Service Connection";
 constexpr const char kSecondProbeFailed[] = "Your Internet connection is not working properly.";
 constexpr const char kProbeNotStartedLine[] = "Error Starting Network Task From Init Dialog\n";
+constexpr const char kAccountSetUp[] = "Psisetup.exe";
 
 // ---- The roads ---------------------------------------------------------------
 
@@ -40,10 +43,15 @@ constexpr const char kProbeNotStartedLine[] = "Error Starting Network Task From 
 // starts, one after the other on the same PC.
 using Start = std::function<win95::RunResult(OnlinePc&)>;
 
+// The PC a road runs on: one on the Internet already, or one that reaches it
+// only through a dial-up connection it has yet to set up (an OfflinePc).
+enum class Reach { kOnline, kOffline };
+
 struct Road {
   const char* name;
   std::function<void(OnlinePc&)> prepare;  // the PC as the road finds it
   std::vector<Start> starts;
+  Reach reach = Reach::kOnline;
 };
 
 win95::RunResult StartedByTheUser(OnlinePc& home) { return home.RunLauncher(); }
@@ -54,6 +62,18 @@ win95::RunResult ResumedByWindows(OnlinePc& home) {
   const std::string quoted = "\"" + home.launcherPath + "\"";
   return home.pc.Run(testpc::LauncherImage(), home.launcherPath, home.launcherPath + " " + quoted);
 }
+
+// The log-on after the restart: Windows runs what its RunOnce key holds,
+// the launcher's resume command among it when the first start left one.
+win95::RunResult LoggedOnAfterTheRestart(OnlinePc& home) {
+  for (const win95::LogOnCommand& command : home.pc.LogOn()) {
+    if (command.ran) return command.result;
+  }
+  return win95::RunResult{};
+}
+
+// An offline road's PC, as its preparation is handed it.
+testpc::OfflinePc& Offline(OnlinePc& home) { return static_cast<testpc::OfflinePc&>(home); }
 
 // The connection dialog as the network set-up shows it.
 win95::RunResult ConnectionDialogShown(OnlinePc& home) {
@@ -115,6 +135,25 @@ const std::vector<Road>& Roads() {
        {ConnectionDialogShown}},
       {"first run without Internet access: the lookup never answers",
        [](OnlinePc& home) { home.pc.winsock().NeverAnswer(); }, {StartedByTheUser}},
+      {"offline from a fresh PC: the drivers, the restart, the log-on that resumes, the dial, the launch",
+       [](OnlinePc& home) { home.pc.registry().DeleteValue(HKEY_LOCAL_MACHINE, testpc::kLauncherKey, "ZORT"); },
+       {StartedByTheUser, LoggedOnAfterTheRestart},
+       Reach::kOffline},
+      {"offline, resumed after the drivers' restart: the modem, the account, the dial, the launch",
+       [](OnlinePc& home) {
+         home.components = 29;
+         home.SetLauncherValue("NARF", "1");
+         home.SetLauncherValue("ZORT", "1");
+       },
+       {ResumedByWindows},
+       Reach::kOffline},
+      {"offline with the drivers and the provider's entry: straight to the connection dialog",
+       [](OnlinePc& home) {
+         home.components = 29;
+         Offline(home).AddProviderEntry();
+       },
+       {StartedByTheUser},
+       Reach::kOffline},
   };
   return roads;
 }
@@ -122,17 +161,23 @@ const std::vector<Road>& Roads() {
 // ---- The user ----------------------------------------------------------------
 
 // A user who wants to get through: every message box gets its first button
-// (OK, Yes, Retry), the welcome dialog Continue, the connection dialog
-// Cancel (this PC has no dial-up connection to make); the probe's progress
-// dialog is left to itself. Any other dialog is closed with Escape.
-void LetTheUserAnswer(OnlinePc& home) {
+// (OK, Yes, Retry), the welcome dialog Continue; the probe's progress dialog
+// is left to itself, and the modem wizard to the control panel. On a PC that
+// is online already the connection dialog gets Cancel (there is no dial-up
+// connection to make); on one that is not, the sign-up offer gets OK and the
+// connection dialog Connect, then Cancel should it still be open after the
+// dial. Any other dialog is closed with Escape.
+void LetTheUserAnswer(OnlinePc& home, Reach reach) {
   home.pc.user().AnswerOtherBoxes([](const std::string&, const std::vector<int>& buttons) {
     return win95::BoxChoice{buttons.front(), 0};
   });
-  home.pc.user().ScriptOtherDialogs([](const std::string& caption, win95::DialogScript& script) {
+  home.pc.user().ScriptOtherDialogs([reach](const std::string& caption, win95::DialogScript& script) {
     if (caption == testpc::kProbeCaption) return;
-    if (caption == "Connect to Plaxium") {
+    const bool offline = reach == Reach::kOffline;
+    if (caption == "Connect to Plaxium" || (offline && caption == testpc::kSignUpCaption)) {
       script.Click(IDOK);
+    } else if (caption == kConnectCaption && offline) {
+      script.Click(IDOK).Wait(5000).Click(IDCANCEL);
     } else if (caption == kConnectCaption) {
       script.Click(IDCANCEL);
     } else {
@@ -161,9 +206,13 @@ struct StartOutcome {
   std::vector<Box> boxes;             // shown during this start
   Problems problems;                  // what the checks found
   bool ended = false;                 // the start ended by itself
+  bool restartedWindows = false;      // the start ended in a restart of Windows
   bool faultHere = false;             // the chosen call failed during this start
   int resumeStage = 0;                // "NARF" = "1" or "2", a stage resumed after a restart, was written
   bool recordedEnd = false;           // "NARF" = "0" written as the record of the connected path's end
+  bool leftDriverStage = false;       // "NARF" = "0" written as a resumed run found the drivers present
+  bool choiceWithDriverStage = false; // "ZORT" = "1" written after "NARF" = "1"
+  std::optional<DWORD> dialledAt;     // the connection dialog ended with a dial
   bool showedWelcome = false;
   bool clearedWelcome = false;        // the product setup's clearing of "ZORT" ran
   std::vector<win95::ProcessStart> programs;  // started during this start
@@ -229,6 +278,8 @@ void ReadKeyWrites(const std::vector<win95::RegistryWrite>& writes, StartOutcome
     // "POIT" (either of which may be the call that failed).
     const bool recordFollows = i + 1 < writes.size() && (writes[i + 1].name == "TROZ" || writes[i + 1].name == "POIT");
     if (writes[i].name == "NARF" && text == "0" && recordFollows) step.recordedEnd = true;
+    if (writes[i].name == "NARF" && text == "0" && !recordFollows) step.leftDriverStage = true;
+    if (writes[i].name == "ZORT" && text.rfind("1", 0) == 0 && step.resumeStage == 1) step.choiceWithDriverStage = true;
     if (writes[i].name == "ZORT" && text == std::string(1, '\0')) step.clearedWelcome = true;
   }
 }
@@ -241,6 +292,7 @@ void ReadWhatHappened(OnlinePc& home, const RecordMarks& marks, StartOutcome& st
   ReadKeyWrites(Since(home.pc.registry().Writes(), marks.writes), step);
   for (const auto& dialog : Since(home.pc.screen().dialogs(), marks.dialogs)) {
     if (dialog.caption == "Connect to Plaxium") step.showedWelcome = true;
+    if (dialog.caption == kConnectCaption && dialog.ended && dialog.result != IDCANCEL) step.dialledAt = dialog.endedAt;
   }
   step.programs = Since(home.pc.programs().Starts(), marks.programs);
   step.debugLines = Since(home.pc.system().DebugOutput(), marks.debugLines);
@@ -253,7 +305,7 @@ StartOutcome RunStart(OnlinePc& home, const Start& start) {
   const bool failedBefore = home.pc.faults().Failed().has_value();
   const RecordMarks marks = MarkRecords(home);
   try {
-    start(home);
+    step.restartedWindows = start(home).restartedWindows;
     step.ended = true;
   } catch (const win95::Stuck& stuck) {
     step.problems.push_back(std::string("stuck: ") + stuck.what());
@@ -267,10 +319,9 @@ StartOutcome RunStart(OnlinePc& home, const Start& start) {
   return step;
 }
 
-RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
-  OnlinePc home;
+RoadOutcome RunRoadOn(OnlinePc& home, const Road& road, std::optional<Fault> family, int number) {
   road.prepare(home);
-  LetTheUserAnswer(home);
+  LetTheUserAnswer(home, road.reach);
   if (family) home.pc.faults().FailCall(*family, number);
   RoadOutcome outcome;
   for (const Start& start : road.starts) {
@@ -279,6 +330,15 @@ RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
   }
   outcome.failed = home.pc.faults().Failed();
   return outcome;
+}
+
+RoadOutcome RunRoad(const Road& road, std::optional<Fault> family, int number) {
+  if (road.reach == Reach::kOffline) {
+    testpc::OfflinePc home;
+    return RunRoadOn(home, road, family, number);
+  }
+  OnlinePc home;
+  return RunRoadOn(home, road, family, number);
 }
 
 // ---- What a faulty run must still keep ----------------------------------------
@@ -297,17 +357,31 @@ bool IsResumeEntryWrite(const win95::FailedCall& call) {
   return call.call.find(kResumeValue) != std::string::npos || call.call.find("RunOnce") != std::string::npos;
 }
 
+// A write of the launcher key that did not happen because a call of it
+// failed: the set of `value`, or the opening of the launcher key for it.
+bool IsLauncherKeyWrite(const win95::FailedCall& call, const std::string& value) {
+  return call.call == "RegSetValueExA " + value ||
+         (call.family == Fault::kRegistryOpen && call.call.find(testpc::kLauncherKey) != std::string::npos);
+}
+
 // The launcher key after the start is never worse than before it: the stage
 // only goes back where the launcher's rules take it back (the record at the
-// end of the connected path with a launch document), the welcome choice is
-// only given up where the rules give it up (the product setup clears it) or
-// the user made it again in the welcome dialog, and a stage that the next
-// start must be resumed at has its resume entry, unless writing that entry
-// was the call that failed.
+// end of the connected path with a launch document, and a run resumed after
+// the drivers' restart that finds them present), the welcome choice is only
+// given up where the rules give it up (the product setup clears it) or the
+// user made it again in the welcome dialog, and a stage that the next start
+// must be resumed at has its resume entry, unless writing that entry was the
+// call that failed. The drivers' stage comes with the welcome choice "1", so
+// that the resumed run does not greet the user again.
 void CheckLauncherKey(const StartOutcome& step, const std::optional<win95::FailedCall>& failed, Problems& problems) {
   const int before = StageOf(step.before.narf), after = StageOf(step.after.narf);
-  if (after < before && !step.recordedEnd) {
+  const bool driversFound = before == 1 && after == 0 && step.leftDriverStage;
+  if (after < before && !step.recordedEnd && !driversFound) {
     problems.push_back("the install stage went back from " + std::to_string(before) + " to " + std::to_string(after));
+  }
+  if (step.resumeStage == 1 && !step.choiceWithDriverStage &&
+      !(step.faultHere && failed && IsLauncherKeyWrite(*failed, "ZORT"))) {
+    problems.push_back("stage 1 was written without the welcome choice \"1\"");
   }
   if (HasWelcomeChoice(step.before.zort) && !HasWelcomeChoice(step.after.zort) && !step.clearedWelcome &&
       !step.showedWelcome) {
@@ -315,6 +389,24 @@ void CheckLauncherKey(const StartOutcome& step, const std::optional<win95::Faile
   }
   if (step.resumeStage != 0 && !step.after.resume && !(step.faultHere && failed && IsResumeEntryWrite(*failed))) {
     problems.push_back("stage " + std::to_string(step.resumeStage) + " was written without the resume entry");
+  }
+}
+
+bool Shown(const StartOutcome& step, const std::string& caption) {
+  return std::any_of(step.boxes.begin(), step.boxes.end(), [&](const Box& box) { return box.caption == caption; });
+}
+
+bool ShownSince(const StartOutcome& step, DWORD since, const std::function<bool(const Box&)>& which) {
+  return std::any_of(step.boxes.begin(), step.boxes.end(),
+                     [&](const Box& box) { return box.shownAt >= since && which(box); });
+}
+
+// Windows restarted after the drivers closes every program without asking
+// it: only after the user has seen the warning to close them first.
+void CheckDriversRestartWarned(const StartOutcome& step, Problems& problems) {
+  const bool warned = ShownSince(step, 0, [](const Box& box) { return box.text == testpc::kRestartText; });
+  if (step.restartedWindows && Shown(step, testpc::kDriversCaption) && !warned) {
+    problems.push_back("Windows was restarted after the drivers without the warning to close every program");
   }
 }
 
@@ -328,10 +420,6 @@ const struct {
     {"Upgrade Web Browser", "msie20.exe"},
     {"PlaxiNow", "Setup.exe"},
 };
-
-bool Shown(const StartOutcome& step, const std::string& caption) {
-  return std::any_of(step.boxes.begin(), step.boxes.end(), [&](const Box& box) { return box.caption == caption; });
-}
 
 // A program of the CD that cannot be started is the runner's error message.
 void CheckStartFailureTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
@@ -361,9 +449,16 @@ void CheckNotReported(const StartOutcome& step, const StartOutcome& clean, Probl
 }
 
 // A first probe that cannot start is only a line for the debugger, and one
-// that fails ends without a message.
+// that fails ends without a message. A second probe, after the dial, that
+// cannot start has failed as surely as one that finds no connection: the
+// user is told so.
 void CheckProbeFailureQuiet(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
   const bool probeCannotStart = failed.family != Fault::kTimer || failed.call == "SetTimer 1";
+  if (step.dialledAt && failed.at >= *step.dialledAt) {
+    const bool told = ShownSince(step, failed.at, [](const Box& box) { return box.text.rfind(kSecondProbeFailed, 0) == 0; });
+    if (probeCannotStart && !told) problems.push_back("a second probe that could not start was not told");
+    return;
+  }
   if (probeCannotStart &&
       std::find(step.debugLines.begin(), step.debugLines.end(), kProbeNotStartedLine) == step.debugLines.end()) {
     problems.push_back("a probe that could not start left no line for the debugger");
@@ -386,8 +481,8 @@ void CheckWelcomeFailureSilent(const StartOutcome& step, const win95::FailedCall
 // have gone) or, for a program the runner was to start, its error message.
 void CheckMissingCdFileTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
   if (failed.call.rfind("FindFirstFileA D:\\", 0) != 0) return;
-  const bool told = std::any_of(step.boxes.begin(), step.boxes.end(), [&](const Box& box) {
-    return box.shownAt >= failed.at && (box.caption == kCdPromptCaption || box.caption == kRunnerCaption);
+  const bool told = ShownSince(step, failed.at, [](const Box& box) {
+    return box.caption == kCdPromptCaption || box.caption == kRunnerCaption;
   });
   if (!told) problems.push_back("a file of the CD that could not be found was not told");
 }
@@ -408,12 +503,37 @@ void CheckRefusedDialQuiet(const StartOutcome& step, const win95::FailedCall& fa
   }
 }
 
+// A restart that Windows refuses is told in the system's error box; the
+// stage is written already, so the user's own restart resumes.
+void CheckRefusedRestartTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
+  if (!ShownSince(step, failed.at,
+                  [](const Box& box) { return box.caption == "Error" && box.text == testpc::kRestartFailedText; })) {
+    problems.push_back("a refused restart was not told");
+  }
+}
+
+// The modem wizard that could not be started, or whose process could not be
+// waited for, is passed over without a word: the account set-up follows.
+void CheckModemWizardFailurePassedOver(const StartOutcome& step, const StartOutcome& clean,
+                                       const win95::FailedCall& failed, Problems& problems) {
+  CheckNotReported(step, clean, problems);
+  const bool accountSetUpRan = std::any_of(step.programs.begin(), step.programs.end(), [&](const auto& program) {
+    return program.startedAt >= failed.at && program.commandLine.value_or("").find(kAccountSetUp) != std::string::npos;
+  });
+  if (!accountSetUpRan) problems.push_back("the network set-up stopped at the modem wizard");
+}
+
+bool IsModemWizardCall(const win95::FailedCall& failed) {
+  return failed.call.find("CONTROL.EXE") != std::string::npos || failed.call.rfind("OpenProcess ", 0) == 0;
+}
+
 // What the user must have been told about the failed call, where the
 // launcher's rules fix it.
 void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean, const win95::FailedCall& failed,
                              Problems& problems) {
   switch (failed.family) {
     case Fault::kProcessStart:
+      if (IsModemWizardCall(failed)) return CheckModemWizardFailurePassedOver(step, clean, failed, problems);
       return CheckStartFailureTold(step, failed, problems);
     case Fault::kMessageBox:
       return CheckNoQuestionTakenAsYes(step, failed, problems);
@@ -432,6 +552,8 @@ void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean
       return CheckWelcomeFailureSilent(step, failed, problems);
     case Fault::kRas:
       return CheckRefusedDialQuiet(step, failed, problems);
+    case Fault::kRestart:
+      return CheckRefusedRestartTold(step, failed, problems);
     default:
       return;
   }
@@ -453,6 +575,7 @@ Problems FindProblems(const Road& road, const RoadOutcome& outcome, const RoadOu
     StartOutcome step = outcome.starts[i];
     const StartOutcome& cleanStep = clean.starts[i];
     CheckLauncherKey(step, outcome.failed, step.problems);
+    CheckDriversRestartWarned(step, step.problems);
     if (step.faultHere && outcome.failed) CheckWhatTheUserWasTold(step, cleanStep, *outcome.failed, step.problems);
     for (const std::string& problem : step.problems) found.push_back(Describe(road, outcome, i) + ": " + problem);
   }

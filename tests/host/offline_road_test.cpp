@@ -10,11 +10,9 @@
 
 namespace {
 
-using testpc::OfflinePc;
+using testpc::kResumedGreeting;
+using testpc::kWelcomeCaption;
 
-constexpr int kDontShowBox = 1000;
-constexpr char kWelcomeCaption[] = "Connect to Plaxium";
-constexpr char kResumedGreeting[] = "Check for Installed Modem";
 constexpr char kFreshGreeting[] =
     "Welcome to Plaxium, the place for fast multiplayer games over the Internet. The members of Plaxium look forward "
     "to playing the best multiplayer games with you.  So let's log on to Plaxium now!";
@@ -31,29 +29,8 @@ constexpr char kModemText[] =
 constexpr char kConnectionNotWorkingText[] = "Your Internet connection is not working properly.\nClick 'OK' to try again";
 constexpr char kResumeCommand[] = "C:\\PLAXINOW\\PlaxiNow.exe \"C:\\PLAXINOW\\PlaxiNow.exe\"";
 
-// A fresh PC: no welcome choice stored, no drivers, modem, phonebook entry
-// or connection.
-struct FreshOfflinePc : OfflinePc {
-  FreshOfflinePc() { pc.registry().DeleteValue(HKEY_LOCAL_MACHINE, testpc::kLauncherKey, "ZORT"); }
-
-  // The user's first start, up to the restart after the drivers.
-  win95::RunResult FirstStart() {
-    pc.user().OnDialog(kWelcomeCaption).Tick(kDontShowBox).Click(IDOK);
-    pc.user().Answer(testpc::kGreetingCaption, IDOK);
-    pc.user().OnDialog(testpc::kSignUpCaption).Click(IDOK);
-    pc.user().Answer(testpc::kDriversCaption, IDOK);
-    pc.user().Answer("Plaxium Install", IDOK);
-    pc.user().Answer("PlaxiNow", IDOK);
-    return RunLauncher();
-  }
-
-  // What the user does after the restart, up to the dial.
-  void AfterTheRestart() {
-    pc.user().Answer(kResumedGreeting, IDOK);
-    pc.user().Answer(testpc::kModemCaption, IDOK);
-    pc.user().OnDialog(testpc::kConnectCaption).Look().Click(IDOK);
-  }
-
+struct FreshOfflinePc : testpc::FreshOfflinePc {
+  // The command lines of the programs started since the `from`th start.
   std::vector<std::string> CommandLines(size_t from) {
     std::vector<std::string> lines;
     const auto& starts = pc.programs().Starts();

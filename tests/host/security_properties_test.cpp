@@ -6,12 +6,14 @@
 #include <windows.h>
 #include <ras.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "res/resource.h"
 #include "support/connect_dialog_run.h"
+#include "support/offline_pc.h"
 #include "support/online_pc.h"
 #include "support/security_properties.h"
 #include "win95/remote_access.h"
@@ -185,6 +187,22 @@ void AccountSetUpThenADial(const CheckRecords& check) {
       check);
 }
 
+// A PC without Internet access from its first start, the launcher in
+// `folder`: the drivers and the restart, then the log-on runs the resume
+// command and the launcher, resumed, dials the provider. `afterTheRestart`
+// sets the PC's part after the restart.
+void OfflineAcrossTheRestart(const std::string& folder, const std::function<void(testpc::OfflinePc&)>& afterTheRestart,
+                             const CheckRecords& check) {
+  testpc::FreshOfflinePc home;
+  home.PlaceLauncher(folder + "PlaxiNow.exe");
+  home.FirstStart();
+  home.AfterTheRestart();
+  afterTheRestart(home);
+  LauncherCommandLines launches = {QuotedPath(home.launcherPath)};
+  for (const win95::LogOnCommand& command : home.pc.LogOn()) launches.push_back(command.commandLine);
+  check(home.pc, launches);
+}
+
 struct Road {
   const char* name;
   std::function<void(const CheckRecords&)> run;
@@ -209,6 +227,18 @@ const Road kRoads[] = {
     {"connection dialog: a typed password refused, then Settings", TypedPasswordRefusedThenSettings, false, true},
     {"connection dialog: Cancel while dialling", CancelWhileDialling, false, true},
     {"connection dialog: the account set-up, then a dial", AccountSetUpThenADial, false, true},
+    {"offline: a folder with blanks, the drivers, the restart, the log-on, the dial, the launch",
+     [](const CheckRecords& check) { OfflineAcrossTheRestart(kSpacedFolder, [](testpc::OfflinePc&) {}, check); }, true,
+     true},
+    {"offline: the second probe fails after the dial",
+     [](const CheckRecords& check) {
+       OfflineAcrossTheRestart("C:\\PLAXINOW\\", [](testpc::OfflinePc& home) {
+         home.pc.winsock().AnswerLookups(500, win95::kWsaHostNotFound);
+         home.pc.user().Answer("PlaxiNow", IDOK);
+       },
+       check);
+     },
+     true, true},
 };
 
 TEST(SecurityProperties, HoldOnEveryRoad) {
@@ -222,7 +252,10 @@ TEST(SecurityProperties, HoldOnEveryRoad) {
       }
       // What the road must have done for its properties to be tried at all.
       EXPECT_FALSE(pc.libraries().Calls().empty());
-      EXPECT_EQ(road.resumes, !pc.registry().ValueNames(HKEY_CURRENT_USER, kRunOnceKey).empty());
+      const auto& writes = pc.registry().Writes();
+      EXPECT_EQ(road.resumes, std::any_of(writes.begin(), writes.end(), [](const win95::RegistryWrite& write) {
+                  return write.key == std::string("HKEY_CURRENT_USER\\") + kRunOnceKey;
+                }));
       bool dialledWithAPassword = false;
       for (const win95::RasCall& dial : pc.ras().CallsOf(win95::RasCall::Function::kDial)) {
         dialledWithAPassword = dialledWithAPassword || !dial.password.empty();

@@ -13,6 +13,7 @@
 #include "res/resource.h"
 #include "support/launcher_pc.h"
 #include "win95/faults.h"
+#include "win95/session.h"
 
 namespace {
 
@@ -100,6 +101,11 @@ TEST(Win95Faults, EachFamilyFailsTheWayWindowsDoes) {
          EXPECT_EQ(nullptr, process.hProcess);
          EXPECT_TRUE(home.pc.programs().Starts().empty());
        }},
+      {Fault::kProcessStart,
+       [](testpc::LauncherPc&) {
+         EXPECT_EQ(nullptr, OpenProcess(SYNCHRONIZE, FALSE, GetCurrentProcessId()));
+         EXPECT_EQ(DWORD{ERROR_INVALID_PARAMETER}, GetLastError());
+       }},
       {Fault::kWindowCreate,
        [](testpc::LauncherPc& home) {
          EXPECT_EQ(-1, DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_WELCOME), nullptr, nullptr, 0));
@@ -121,6 +127,12 @@ TEST(Win95Faults, EachFamilyFailsTheWayWindowsDoes) {
        [](testpc::LauncherPc&) {
          EXPECT_EQ(nullptr, GlobalAlloc(GMEM_MOVEABLE, 16));
          EXPECT_EQ(DWORD{ERROR_NOT_ENOUGH_MEMORY}, GetLastError());
+       }},
+      {Fault::kRestart,
+       [](testpc::LauncherPc& home) {
+         EXPECT_FALSE(ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0));
+         EXPECT_EQ(DWORD{ERROR_NOT_ENOUGH_MEMORY}, GetLastError());
+         EXPECT_TRUE(home.pc.session().ExitRequests().empty());
        }},
   };
   for (const auto& c : cases) {

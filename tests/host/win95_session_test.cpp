@@ -237,6 +237,11 @@ TEST(Win95SessionTest, TheLogOnRunsEachRunOnceCommandOnceInOrderDeletingItsValue
   EXPECT_EQ(1u, home.pc.LogOn().size());
   EXPECT_EQ(1u, g_started.size());
   EXPECT_TRUE(home.pc.LogOn().empty());
+  // The session keeps what every log-on found.
+  const auto& kept = home.pc.session().LogOnCommands();
+  ASSERT_EQ(4u, kept.size());
+  EXPECT_EQ("Missing", kept[1].valueName);
+  EXPECT_EQ("First", kept[3].valueName);
 }
 
 // Leaves the launcher's resume command for the log-on and restarts Windows.

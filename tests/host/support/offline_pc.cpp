@@ -7,6 +7,8 @@
 namespace testpc {
 namespace {
 
+constexpr int kDontShowBox = 1000;
+
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\n')); }
 
 }  // namespace
@@ -57,6 +59,24 @@ std::vector<std::string> OfflinePc::Seen() {
     }
   }
   return seen;
+}
+
+FreshOfflinePc::FreshOfflinePc() { pc.registry().DeleteValue(HKEY_LOCAL_MACHINE, kLauncherKey, "ZORT"); }
+
+win95::RunResult FreshOfflinePc::FirstStart() {
+  pc.user().OnDialog(kWelcomeCaption).Tick(kDontShowBox).Click(IDOK);
+  pc.user().Answer(kGreetingCaption, IDOK);
+  pc.user().OnDialog(kSignUpCaption).Click(IDOK);
+  pc.user().Answer(kDriversCaption, IDOK);
+  pc.user().Answer("Plaxium Install", IDOK);
+  pc.user().Answer("PlaxiNow", IDOK);
+  return RunLauncher();
+}
+
+void FreshOfflinePc::AfterTheRestart() {
+  pc.user().Answer(kResumedGreeting, IDOK);
+  pc.user().Answer(kModemCaption, IDOK);
+  pc.user().OnDialog(kConnectCaption).Look().Click(IDOK);
 }
 
 }  // namespace testpc

@@ -17,6 +17,8 @@
 
 namespace testpc {
 
+constexpr const char kWelcomeCaption[] = "Connect to Plaxium";
+constexpr const char kResumedGreeting[] = "Check for Installed Modem";
 constexpr const char kSignUpCaption[] = "Sign up for an Internet Service Account";
 constexpr const char kDriversCaption[] = "Install Internet Software Drivers";
 constexpr const char kModemCaption[] = "Install Modem";
@@ -43,6 +45,20 @@ class OfflinePc : public OnlinePc {
   std::vector<std::string> Seen();
 
   int accountSetUpRuns = 0;
+};
+
+// An offline PC as it comes new: no welcome choice stored either. Its user
+// goes the whole way: the welcome dialog with "don't show again" ticked, the
+// greeting, the sign-up offer, the driver message, the CD prompt and the
+// restart message before the restart; the resumed greeting, the modem message
+// and Connect in the connection dialog after it.
+struct FreshOfflinePc : OfflinePc {
+  FreshOfflinePc();
+
+  // The user's first start, up to the restart after the drivers.
+  win95::RunResult FirstStart();
+  // What the user does after the restart, up to the dial.
+  void AfterTheRestart();
 };
 
 }  // namespace testpc

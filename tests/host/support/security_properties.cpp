@@ -11,6 +11,7 @@
 #include "win95/registry.h"
 #include "win95/remote_access.h"
 #include "win95/screen.h"
+#include "win95/session.h"
 #include "win95/shell.h"
 #include "win95/system.h"
 
@@ -46,18 +47,29 @@ std::vector<std::string> LibrariesNotLoadedFromTheSystemDirectory(win95::Pc& pc,
   return breaches;
 }
 
+// Whether Windows, handed `commandLine`, had to guess where the program path
+// ends: an unclosed quote, or a path with a blank outside quotes. Windows
+// guesses the program of an unquoted line blank by blank; `found`, the
+// program it found (empty for none), shows whether the path held a blank.
+bool ProgramPathUnquoted(const std::string& commandLine, const std::string& found) {
+  const bool quoted = !commandLine.empty() && commandLine[0] == '"';
+  const std::optional<std::string> program = ProgramOf(commandLine);
+  const std::string path = found.empty() ? program.value_or("") : found;
+  return !program || (!quoted && path.find(' ') != std::string::npos);
+}
+
+// Each program started, and each command the log-on ran (the resume command
+// among them).
 std::vector<std::string> ProgramPathsWithAnUnquotedSpace(win95::Pc& pc, const LauncherCommandLines&) {
   std::vector<std::string> breaches;
   for (const win95::ProcessStart& start : pc.programs().Starts()) {
-    if (!start.commandLine) continue;
-    const std::string& commandLine = *start.commandLine;
-    const bool quoted = !commandLine.empty() && commandLine[0] == '"';
-    const std::optional<std::string> program = ProgramOf(commandLine);
-    // Windows guesses the program of an unquoted line blank by blank; the
-    // program it found shows whether the path held a blank.
-    const std::string found = start.program.empty() ? program.value_or("") : start.program;
-    if (!program || (!quoted && found.find(' ') != std::string::npos)) {
-      breaches.push_back("CreateProcessA(\"" + commandLine + "\")");
+    if (start.commandLine && ProgramPathUnquoted(*start.commandLine, start.program)) {
+      breaches.push_back("CreateProcessA(\"" + *start.commandLine + "\")");
+    }
+  }
+  for (const win95::LogOnCommand& command : pc.session().LogOnCommands()) {
+    if (ProgramPathUnquoted(command.commandLine, command.program)) {
+      breaches.push_back("log-on command \"" + command.commandLine + "\"");
     }
   }
   return breaches;
@@ -133,6 +145,7 @@ std::vector<std::pair<std::string, std::string>> TextsKept(win95::Pc& pc) {
     if (call.function != win95::RasCall::Function::kDial) add("RAS call", call.password);
   }
   for (const win95::ProcessStart& start : pc.programs().Starts()) add("command line", start.commandLine.value_or(""));
+  for (const win95::LogOnCommand& command : pc.session().LogOnCommands()) add("log-on command", command.commandLine);
   for (const win95::ShellExecution& opened : pc.shell().Executions()) {
     add("shell", opened.file.value_or("") + " " + opened.parameters.value_or(""));
   }
