@@ -20,8 +20,10 @@ int TellFailure(const char* errorText, UINT buttons, HWND owner) {
   return MessageBoxA(owner, errorText, kErrorCaption, buttons | MB_ICONEXCLAMATION);
 }
 
+// A message that could not be shown (0) gives up too: no user asked for the
+// retry, and the start would be retried for as long as both keep failing.
 bool GivesUp(int answer) {
-  return answer == IDCANCEL || answer == IDABORT || answer == IDIGNORE || answer == IDNO;
+  return answer == 0 || answer == IDCANCEL || answer == IDABORT || answer == IDIGNORE || answer == IDNO;
 }
 
 }  // namespace

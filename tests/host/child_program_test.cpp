@@ -5,11 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "common/child_program.h"
 #include "common/process_values.h"
 #include "common/text.h"
-#include "common/child_program.h"
 #include "steps/evaluation_program.h"
 #include "support/launcher_pc.h"
+#include "win95/faults.h"
 
 namespace {
 
@@ -208,6 +209,19 @@ TEST(RunMediaProgram, AFailedStartGivenUpReturnsMinusOne) {
   EXPECT_EQ(home.Run("-e"), -1);
 
   EXPECT_EQ(home.pc.programs().Starts().size(), 2u);
+}
+
+// A failed start whose message cannot be shown (the system is out of window
+// memory) gives up rather than retrying for as long as both keep failing.
+TEST(RunMediaProgram, AFailedStartWhoseMessageCannotBeShownIsGivenUp) {
+  ToolPc home(7);
+  home.pc.programs().FailNextStarts("D:\\plaxium\\tool.exe", 5);
+  home.pc.faults().FailCall(win95::Fault::kMessageBox, 1);
+
+  EXPECT_EQ(home.Run("-e"), -1);
+
+  EXPECT_EQ(home.pc.programs().Starts().size(), 1u);
+  EXPECT_TRUE(home.MessageBoxes(kErrorCaption).empty());
 }
 
 TEST(EvaluationProgram, ReportsAndInstallsComponents) {
