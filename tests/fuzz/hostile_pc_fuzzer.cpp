@@ -5,8 +5,10 @@
 // when, what the CD's programs exit with and how long they take, what the
 // shell answers, whether and when the CD goes away and comes back, messages
 // other programs post or send to the launcher's windows, and then how the
-// user answers. The launcher must never crash, hang, leave anything open or
-// trip a sanitizer.
+// user answers. Whatever the launcher leaves under the RunOnce key runs at the
+// next log-ons, as after a restart, so a road goes on where its resume entry
+// says. The launcher must never crash, hang, leave anything open or trip a
+// sanitizer.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -239,6 +241,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScheduleStrayMessages(input, home);
   fuzz::LetInputAnswer(home.pc.user(), input);
 
-  fuzz::RunWithoutFindings(home, [&] { home.RunLauncher(); });
+  // The first start, then up to two log-ons that each run the resume entry
+  // the start before left.
+  constexpr int kLogOns = 2;
+  fuzz::RunWithoutFindings(home, [&] {
+    home.RunLauncher();
+    for (int logOn = 0; logOn < kLogOns && !home.RunOnceNames().empty(); ++logOn) home.pc.LogOn();
+  });
   return 0;
 }
