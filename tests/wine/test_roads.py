@@ -69,6 +69,7 @@ ACCOUNT_PASSWORD = "s3cret"
 DIAL_STEP_MS = 700
 # The dial takes DIAL_STEP_MS for each state.
 DIAL_TIMEOUT_S = 30
+SLOW_STEPS_TIMEOUT_S = 90
 # The texts the connection dialog shows for dial_up_standin.CONNECTING_DIAL, in order.
 DIAL_TEXTS = ["Establishing Connection...", "Initializing Modem...", "Modem initialized.",
               "Connecting to %s..." % PROVIDER_ENTRY, "Sending %s Login..." % PROVIDER_ENTRY, "Login Accepted.",
@@ -116,8 +117,8 @@ class Road:
         self.launcher = self.prefix.start([r"C:\PlaxiNow\PlaxiNow.exe"], cwd=self.folder)
         return self
 
-    def play(self, caption, actions, window_class=ui_driver.DIALOG_CLASS):
-        return ui_driver.play(self.prefix, self.side.build_dir, caption, actions, window_class)
+    def play(self, caption, actions, window_class=ui_driver.DIALOG_CLASS, timeout_s=ui_driver.DEFAULT_TIMEOUT_S):
+        return ui_driver.play(self.prefix, self.side.build_dir, caption, actions, window_class, timeout_s)
 
     def read_text(self, caption, control):
         return ui_driver.read_text(self.prefix, self.side.build_dir, caption, control)
@@ -373,7 +374,10 @@ def road_offline_first_run(side):
         road.play(CONNECT_CAPTION, ["type", str(PASSWORD), ACCOUNT_PASSWORD, "click", OK])
         dial_texts = dial_texts_seen(road)
         expect_in_order("dial texts", dial_texts, DIAL_TEXTS)
-        road.play(SETUP_CAPTION, ["wait", "wait-gone"], window_class=None)
+        # After the dial come the launcher's 2 s pause, the second probe, the
+        # evaluation and the setup program's start: on a loaded machine Wine
+        # takes its time over them.
+        road.play(SETUP_CAPTION, ["wait", "wait-gone"], window_class=None, timeout_s=SLOW_STEPS_TIMEOUT_S)
         road.wait_for_launcher_end()
     machine = road.prefix.machine_registry()
     expect_values(machine, LAUNCHER_KEY, {"NARF": text("3"), "ZORT": text(""), "InstallSuccessful": text("1")})
