@@ -2,10 +2,8 @@
 // the drivers from the Windows CD while the dialog shows "Installing Internet
 // Drivers", the resume entry is written, and the launcher's CD is asked back.
 #include "common/media.h"
-#include "common/message_table.h"
 #include "common/registry_access.h"
 #include "common/registry_places.h"
-#include "common/resume_command.h"
 #include "sequence/install_dlg.h"
 #include "steps/evaluation_program.h"
 
@@ -13,10 +11,7 @@ int CInstallDlg::InstallDialUpDrivers() {
   // Windows restarts after this step: without a resume command the launcher
   // would not come back, so nothing is installed.
   char resume[260];
-  if (!BuildResumeCommand(resume)) {
-    MessageBox(kNoResumeCommandText, MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
-    return 0;
-  }
+  if (!PrepareResumeCommand(resume)) return 0;
   m_nShowMode = kShowModeVisible;
   ShowWindow(SW_SHOW);
   InstallComponents(kDialUpDrivers | kServiceNetworkComponent, GetSafeHwnd());

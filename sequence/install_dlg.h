@@ -97,6 +97,9 @@ class CInstallDlg : public CDialog {
   bool OfferBrowser();
   // Writes the resume command and runs the browser installer.
   void RunBrowserInstaller(const char* resumeCommand);
+  // The command that starts the launcher again after a restart; false, with
+  // the user told, when none fits (a step that restarts Windows then stops).
+  bool PrepareResumeCommand(char (&resume)[260]);
   void RunProductStep();
   void RecordOutcome();
   // Opens the launch target; on success ends the dialog with `nEndResult`,

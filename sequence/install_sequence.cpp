@@ -58,8 +58,7 @@ bool CInstallDlg::OfferBrowser() {
   // The installer restarts Windows: without a resume command the launcher
   // would not come back, so the step stops as a cancel does.
   char resume[260];
-  if (!BuildResumeCommand(resume)) {
-    MessageBox(kNoResumeCommandText, MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
+  if (!PrepareResumeCommand(resume)) {
     EndSequence(IDCANCEL);
     return false;
   }
@@ -67,6 +66,12 @@ bool CInstallDlg::OfferBrowser() {
   WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kWelcomeChoiceValue, "1", 2);
   RunBrowserInstaller(resume);
   return true;
+}
+
+bool CInstallDlg::PrepareResumeCommand(char (&resume)[260]) {
+  if (BuildResumeCommand(resume)) return true;
+  MessageBox(kNoResumeCommandText, MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
+  return false;
 }
 
 void CInstallDlg::RunBrowserInstaller(const char* resumeCommand) {

@@ -1,12 +1,9 @@
 #include "control_panel.h"
 
-#include <strings.h>
-
-#include <cstring>
-
 #include "clock.h"
 #include "desktop.h"
 #include "drives.h"
+#include "names.h"
 #include "pc.h"
 #include "programs.h"
 
@@ -18,11 +15,7 @@ constexpr const char kModemWizardArguments[] = "MODEM.CPL,,ADD";
 constexpr const char kDialogClass[] = "#32770";
 
 bool AsksForModemWizard(const std::string& commandLine) {
-  const size_t length = std::strlen(kModemWizardArguments);
-  for (size_t at = 0; at + length <= commandLine.size(); ++at) {
-    if (strncasecmp(commandLine.c_str() + at, kModemWizardArguments, length) == 0) return true;
-  }
-  return false;
+  return LowerCase(commandLine).find(LowerCase(kModemWizardArguments)) != std::string::npos;
 }
 
 }  // namespace

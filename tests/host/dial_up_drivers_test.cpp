@@ -17,8 +17,6 @@ namespace {
 using testpc::OfflinePc;
 
 constexpr int kMainTemplate = 102;
-constexpr char kCdPrompt[] = "Plaxium Install";
-constexpr char kResumeCommand[] = "C:\\PLAXINOW\\PlaxiNow.exe \"C:\\PLAXINOW\\PlaxiNow.exe\"";
 
 // The periods in which `window` was visible, from its first showing after `from`.
 std::vector<std::pair<DWORD, DWORD>> VisiblePeriods(OfflinePc& home, HWND window, DWORD from) {
@@ -62,7 +60,7 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
       home.PlaceEvaluationProgram("C:\\PLAXINOW\\");
     }
     AcceptTheDrivers(home);
-    if (c.cdAnswer) home.pc.user().Answer(kCdPrompt, *c.cdAnswer);
+    if (c.cdAnswer) home.pc.user().Answer(testpc::kCdPromptCaption, *c.cdAnswer);
     if (c.restarts) home.pc.user().Answer("PlaxiNow", IDOK);
 
     const win95::RunResult result = home.RunLauncher();
@@ -72,7 +70,7 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
     ASSERT_EQ(starts.size(), 2u);
     EXPECT_EQ(starts[1].commandLine, directory + "plaxium\\pxnetsue.exe -i 29");
     EXPECT_EQ(starts[1].showWindow, SW_HIDE);
-    const auto prompts = home.MessageBoxes(kCdPrompt);
+    const auto prompts = home.MessageBoxes(testpc::kCdPromptCaption);
     EXPECT_EQ(prompts.size(), c.cdAnswer ? 1u : 0u);
 
     // The main dialog shows "Installing Internet Drivers" only while the
@@ -90,7 +88,7 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
     }
 
     // The resume entry is there even when no restart follows.
-    EXPECT_EQ(home.ResumeEntry(), kResumeCommand);
+    EXPECT_EQ(home.ResumeEntry(), testpc::kResumeCommand);
     EXPECT_EQ(home.LauncherValue("NARF"), c.restarts ? std::optional<std::string>(std::string("1", 2)) : std::nullopt);
     EXPECT_EQ(main[0].result, IDOK);
     EXPECT_EQ(result.restartedWindows, c.restarts);
@@ -127,7 +125,7 @@ TEST(DialUpDrivers, ARestartNotMadeIsReportedAndTheStageKept) {
     OfflinePc home;
     c.prevent(home);
     AcceptTheDrivers(home);
-    home.pc.user().Answer(kCdPrompt, IDOK);
+    home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
     home.pc.user().Answer("PlaxiNow", IDOK);
     home.pc.user().Answer("Error", IDOK);
 
@@ -142,7 +140,7 @@ TEST(DialUpDrivers, ARestartNotMadeIsReportedAndTheStageKept) {
     EXPECT_EQ(failure[0].owner, nullptr);
     EXPECT_EQ(home.LauncherValue("NARF"), std::string("1", 2));
     EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
-    EXPECT_EQ(home.ResumeEntry(), kResumeCommand);
+    EXPECT_EQ(home.ResumeEntry(), testpc::kResumeCommand);
     EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
   }
 }

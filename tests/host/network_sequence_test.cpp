@@ -16,15 +16,13 @@ namespace {
 using testpc::OfflinePc;
 
 constexpr int kMainTemplate = 102;
-constexpr char kCdPrompt[] = "Plaxium Install";
-constexpr char kResumedGreeting[] = "Check for Installed Modem";
 
 // What the user meets after the probe, without the main dialog, the greeting
 // and the probe's progress.
 std::vector<std::string> NetworkSetUpSeen(OfflinePc& home) {
   std::vector<std::string> seen;
   for (const std::string& window : home.Seen()) {
-    if (window.rfind("Plaxium Installation", 0) == 0 || window.rfind(kResumedGreeting, 0) == 0 ||
+    if (window.rfind("Plaxium Installation", 0) == 0 || window.rfind(testpc::kResumedGreeting, 0) == 0 ||
         window.rfind(testpc::kProbeCaption, 0) == 0) {
       continue;
     }
@@ -60,7 +58,6 @@ struct Case {
   bool restarts = false;
 };
 
-const char kSignUp[] = "Sign up for an Internet Service Account";
 const char kDriverBox[] = "Install Internet Software Drivers: Plaxium has detected that your computer does not have "
                           "the software drivers installed which are required to make a connection to the Internet.";
 const char kModemBox[] = "Install Modem: To play games over Plaxium, you need to have a modem installed.  We were "
@@ -68,7 +65,6 @@ const char kModemBox[] = "Install Modem: To play games over Plaxium, you need to
                          "sure that your modem hardware is properly connected to your PC.";
 const char kCdBox[] = "Plaxium Install: Please Insert The Plaxium Install CD.";
 const char kRestartBox[] = "PlaxiNow: Your system will now reboot.  Exit all programs and then click 'OK'.";
-const char kConnect[] = "Select Internet Service Connection";
 const char kEvaluate[] = "D:\\plaxium\\pxnetsue.exe -e";
 const char kInstallDrivers[] = "D:\\plaxium\\pxnetsue.exe -i 29";
 const char kAccountSetUp[] = "D:\\plaxium\\PSI\\Psisetup.exe ";
@@ -82,51 +78,51 @@ void Script(OfflinePc& home, const Case& c) {
   auto click = [&home](const char* caption, Answer a) {
     if (a != Answer::kNone) home.pc.user().OnDialog(caption).Click(a == Answer::kOk ? IDOK : IDCANCEL);
   };
-  click(kSignUp, c.signUp);
+  click(testpc::kSignUpCaption, c.signUp);
   answer(testpc::kDriversCaption, c.driverMessage);
   answer(testpc::kModemCaption, c.modemMessage);
-  click(kConnect, c.connect);
+  click(testpc::kConnectCaption, c.connect);
 }
 
 TEST(NetworkSequence, EachKindOfPcMeetsItsStepsInTheirOrder) {
   const Case cases[] = {
       {"drivers missing (5): offer, message, drivers, CD, restart", 5, false, 0, 0, Answer::kOk, Answer::kOk,
-       Answer::kNone, Answer::kNone, {kSignUp, kDriverBox, kCdBox, kRestartBox}, {kInstallDrivers}, IDOK, "1", true},
+       Answer::kNone, Answer::kNone, {testpc::kSignUpCaption, kDriverBox, kCdBox, kRestartBox}, {kInstallDrivers}, IDOK, "1", true},
       {"drivers missing, the offer cancelled", 5, false, 0, 0, Answer::kCancel, Answer::kNone, Answer::kNone,
-       Answer::kNone, {kSignUp}, {}, IDCANCEL, std::nullopt},
+       Answer::kNone, {testpc::kSignUpCaption}, {}, IDCANCEL, std::nullopt},
       {"drivers missing, the driver message cancelled", 5, false, 0, 0, Answer::kOk, Answer::kCancel,
-       Answer::kNone, Answer::kNone, {kSignUp, kDriverBox}, {}, IDCANCEL, std::nullopt},
+       Answer::kNone, Answer::kNone, {testpc::kSignUpCaption, kDriverBox}, {}, IDCANCEL, std::nullopt},
       {"resumed while the drivers are still missing: the missing branch again", 5, true, 0, 0, Answer::kOk,
-       Answer::kCancel, Answer::kNone, Answer::kNone, {kSignUp, kDriverBox}, {}, IDCANCEL, "1"},
+       Answer::kCancel, Answer::kNone, Answer::kNone, {testpc::kSignUpCaption, kDriverBox}, {}, IDCANCEL, "1"},
       {"drivers present (13) and two entries: straight to the connection dialog", 13, false, 2, 0, Answer::kNone,
-       Answer::kNone, Answer::kNone, Answer::kOk, {kConnect, kCdBox, testpc::kSetupWindowTitle},
+       Answer::kNone, Answer::kNone, Answer::kOk, {testpc::kConnectCaption, kCdBox, testpc::kSetupWindowTitle},
        {kEvaluate, "D:\\plaxium\\pxnetsue.exe -i 16", kSetup}, IDOK, "3"},
       {"resumed (29) with two entries: modem and account set-up, no offer", 29, true, 2, 1, Answer::kNone,
-       Answer::kNone, Answer::kNone, Answer::kOk, {kConnect, testpc::kSetupWindowTitle},
+       Answer::kNone, Answer::kNone, Answer::kOk, {testpc::kConnectCaption, testpc::kSetupWindowTitle},
        {kAccountSetUp, kEvaluate, kSetup}, IDOK, "3"},
       {"an evaluation answering -1 counts as drivers present; no entry: offer, modem wizard, set-up", -1, false, 0, 0,
        Answer::kOk, Answer::kNone, Answer::kOk, Answer::kOk,
-       {kSignUp, kModemBox, win95::kModemWizardTitle, kConnect, testpc::kSetupWindowTitle},
+       {testpc::kSignUpCaption, kModemBox, win95::kModemWizardTitle, testpc::kConnectCaption, testpc::kSetupWindowTitle},
        {kModemWizard, kAccountSetUp, kEvaluate, kSetup}, IDOK, "3"},
       {"no entry, the offer cancelled", 29, false, 0, 0, Answer::kCancel, Answer::kNone, Answer::kNone,
-       Answer::kNone, {kSignUp}, {}, IDCANCEL, std::nullopt},
+       Answer::kNone, {testpc::kSignUpCaption}, {}, IDCANCEL, std::nullopt},
       {"no modem, the modem message cancelled", 29, true, 0, 0, Answer::kNone, Answer::kNone, Answer::kCancel,
        Answer::kNone, {kModemBox}, {}, IDCANCEL, "0"},
       {"the connection dialog cancelled", 29, false, 2, 0, Answer::kNone, Answer::kNone, Answer::kNone,
-       Answer::kCancel, {kConnect}, {}, IDCANCEL, std::nullopt},
+       Answer::kCancel, {testpc::kConnectCaption}, {}, IDCANCEL, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     OfflinePc home;
     home.components = c.components;
     if (c.resumed) home.SetLauncherValue("NARF", std::string("1", 2));
-    home.pc.user().Answer(c.resumed ? kResumedGreeting : testpc::kGreetingCaption, IDOK);
+    home.pc.user().Answer(c.resumed ? testpc::kResumedGreeting : testpc::kGreetingCaption, IDOK);
     for (int i = 0; i < c.entries; ++i) {
       home.pc.ras().AddEntry(win95::PhonebookEntry{i == 0 ? "Home" : "Work", "player1", "s3cret", true});
     }
     for (int i = 0; i < c.modems; ++i) home.AddModem("000" + std::to_string(i), testpc::kModemModel);
     for (const std::string& seen : c.seen) {
-      if (seen == kCdBox) home.pc.user().Answer(kCdPrompt, IDOK);
+      if (seen == kCdBox) home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
       if (seen == kRestartBox) home.pc.user().Answer("PlaxiNow", IDOK);
     }
     Script(home, c);
@@ -194,7 +190,7 @@ TEST(NetworkSequence, TheProviderFilesAreCopiedOnlyIntoAWindowsDirectoryThatFits
     EXPECT_EQ(home.pc.drives().Exists(c.windows + "\\instramp.ini"), c.copied);
     EXPECT_EQ(home.pc.drives().Exists(c.windows + "\\system\\rnaph.dll"), c.copied);
     EXPECT_EQ(home.Dialogs(testpc::kSignUpTemplate).size(), 1u) << "the set-up went on to the sign-up offer";
-    EXPECT_TRUE(home.MessageBoxes(kCdPrompt).empty());
+    EXPECT_TRUE(home.MessageBoxes(testpc::kCdPromptCaption).empty());
   }
 }
 

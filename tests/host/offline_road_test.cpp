@@ -27,7 +27,6 @@ constexpr char kModemText[] =
     "however we can set it up for you now. Please make sure that your modem hardware is properly connected to your "
     "PC.";
 constexpr char kConnectionNotWorkingText[] = "Your Internet connection is not working properly.\nClick 'OK' to try again";
-constexpr char kResumeCommand[] = "C:\\PLAXINOW\\PlaxiNow.exe \"C:\\PLAXINOW\\PlaxiNow.exe\"";
 
 struct FreshOfflinePc : testpc::FreshOfflinePc {
   // The command lines of the programs started since the `from`th start.
@@ -59,7 +58,7 @@ TEST(OfflineRoad, FromAFreshPcAcrossTheRestartToTheLaunch) {
                                                             "D:\\plaxium\\pxnetsue.exe -i 29"}));
   EXPECT_EQ(home.LauncherValue("NARF"), std::string("1", 2));
   EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
-  EXPECT_EQ(home.ResumeEntry(), kResumeCommand);
+  EXPECT_EQ(home.ResumeEntry(), testpc::kResumeCommand);
   EXPECT_EQ(home.pc.user().Unfinished(), "");
   const size_t seenBefore = home.Seen().size();
   const size_t startsBefore = home.pc.programs().Starts().size();
@@ -69,7 +68,7 @@ TEST(OfflineRoad, FromAFreshPcAcrossTheRestartToTheLaunch) {
 
   ASSERT_EQ(logOn.size(), 1u);
   EXPECT_EQ(logOn[0].valueName, testpc::kResumeValue);
-  EXPECT_EQ(logOn[0].commandLine, kResumeCommand);
+  EXPECT_EQ(logOn[0].commandLine, testpc::kResumeCommand);
   EXPECT_TRUE(logOn[0].ran);
   EXPECT_FALSE(logOn[0].result.restartedWindows);
   EXPECT_EQ(logOn[0].result.exitCode, 0);

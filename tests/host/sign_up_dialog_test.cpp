@@ -9,11 +9,11 @@
 #include "res/resource.h"
 #include "steps/sign_up_dlg.h"
 #include "support/launcher_pc.h"
+#include "support/offline_pc.h"
 #include "support/template_expectations.h"
 
 namespace {
 
-constexpr char kCaption[] = "Sign up for an Internet Service Account";
 constexpr DWORD kChild = static_cast<DWORD>(WS_CHILD | WS_VISIBLE);
 constexpr DWORD kText = kChild | WS_GROUP | SS_LEFT;
 
@@ -23,7 +23,7 @@ TEST(SignUpDialog, TheTemplate) {
   EXPECT_EQ(static_cast<DWORD>(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT), dialog.style);
   EXPECT_EQ(358, dialog.rect.cx);
   EXPECT_EQ(159, dialog.rect.cy);
-  EXPECT_EQ(kCaption, dialog.caption);
+  EXPECT_EQ(testpc::kSignUpCaption, dialog.caption);
   EXPECT_EQ("MS Sans Serif", dialog.fontName);
   EXPECT_EQ(8, dialog.pointSize);
   const std::vector<testpc::ExpectedControl> expected = {
@@ -62,7 +62,7 @@ TEST(SignUpDialog, SigningUpIsOkEverythingElseCancels) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     testpc::LauncherPc home;
-    c.act(home.pc.user().OnDialog(kCaption));
+    c.act(home.pc.user().OnDialog(testpc::kSignUpCaption));
     INT_PTR result = 0;
     testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&result] {
       CSignUpDlg offer;

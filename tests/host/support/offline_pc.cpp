@@ -68,7 +68,7 @@ win95::RunResult FreshOfflinePc::FirstStart() {
   pc.user().Answer(kGreetingCaption, IDOK);
   pc.user().OnDialog(kSignUpCaption).Click(IDOK);
   pc.user().Answer(kDriversCaption, IDOK);
-  pc.user().Answer("Plaxium Install", IDOK);
+  pc.user().Answer(kCdPromptCaption, IDOK);
   pc.user().Answer("PlaxiNow", IDOK);
   return RunLauncher();
 }

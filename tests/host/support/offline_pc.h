@@ -28,6 +28,10 @@ constexpr const char kRestartFailedText[] = "Error restarting Windows.  Please r
 constexpr const char kProviderEntry[] = "PSINet Interramp";
 constexpr const char kModemModel[] = "Sportster 28800 External";
 constexpr const char kResumeValue[] = "PLaxiNow";
+constexpr const char kCdPromptCaption[] = "Plaxium Install";
+// The resume command of the launcher started from its default place with no
+// arguments: its path, a space, and the command line Windows reports.
+constexpr const char kResumeCommand[] = "C:\\PLAXINOW\\PlaxiNow.exe \"C:\\PLAXINOW\\PlaxiNow.exe\"";
 constexpr int kSignUpTemplate = 130;
 constexpr int kConnectTemplate = 166;
 
