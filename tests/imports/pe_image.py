@@ -13,6 +13,8 @@ IMPORT_DIRECTORY = 1
 IMPORT_DESCRIPTOR_SIZE = 20
 IMPORT_BY_ORDINAL = 0x80000000
 SECTION_NAME_SIZE = 8
+IMAGE_SCN_CNT_CODE = 0x20
+IMAGE_SCN_MEM_EXECUTE = 0x20000000
 SYMBOL_SIZE = 18
 
 
@@ -46,11 +48,16 @@ class PeImage:
         self._sections = []
         # (name, bytes in the file) of each section, in the file's order.
         self.section_sizes = []
+        # The names of the sections that hold code or may be executed.
+        self.executable_sections = []
         for n in range(section_count):
             header = sections + 40 * n
             virtual_size, virtual_address, raw_size, raw_offset = self._unpack("<IIII", header + 8)
+            characteristics = self._unpack("<I", header + 36)
             self._sections.append((virtual_address, max(virtual_size, raw_size), raw_offset))
             self.section_sizes.append((self._section_name(header), raw_size))
+            if characteristics & (IMAGE_SCN_CNT_CODE | IMAGE_SCN_MEM_EXECUTE):
+                self.executable_sections.append(self._section_name(header))
 
     def _section_name(self, header):
         """A name of up to eight characters is in the section header; a longer
