@@ -113,10 +113,35 @@ void Drives::SetDriveType(char letter, UINT type) {
   it->second.type = type;
 }
 
+Drives::Drive& Drives::DriveNamed(char letter) {
+  auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  if (it == drives_.end()) throw std::invalid_argument(std::string("no drive ") + letter);
+  return it->second;
+}
+
 void Drives::EmptyDrive(char letter) {
-  const Drive* drive = DriveOf(letter);
-  if (drive == nullptr) throw std::invalid_argument(std::string("no drive ") + letter);
-  for (const auto& entry : fs::directory_iterator(drive->folder)) fs::remove_all(entry.path());
+  for (const auto& entry : fs::directory_iterator(DriveNamed(letter).folder)) fs::remove_all(entry.path());
+}
+
+void Drives::TakeOutDisc(char letter) {
+  Drive& drive = DriveNamed(letter);
+  if (drive.discOut) throw std::logic_error(std::string("the disc of drive ") + letter + " is out already");
+  fs::path aside = drive.folder;
+  aside += ".disc";
+  fs::remove_all(aside);
+  fs::rename(drive.folder, aside);
+  fs::create_directories(drive.folder);
+  drive.discOut = true;
+}
+
+void Drives::PutInDisc(char letter) {
+  Drive& drive = DriveNamed(letter);
+  if (!drive.discOut) throw std::logic_error(std::string("no disc of drive ") + letter + " is out");
+  fs::path aside = drive.folder;
+  aside += ".disc";
+  fs::remove_all(drive.folder);
+  fs::rename(aside, drive.folder);
+  drive.discOut = false;
 }
 
 void Drives::WriteFile(const std::string& windowsPath, const std::string& bytes) {

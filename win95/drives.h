@@ -30,6 +30,10 @@ class Drives {
   void SetDriveType(char letter, UINT type);
   // Removes everything on the drive (a CD taken out); the letter stays.
   void EmptyDrive(char letter);
+  // The disc in the drive is taken out and kept aside (the drive reads as
+  // empty), and put in again as it was.
+  void TakeOutDisc(char letter);
+  void PutInDisc(char letter);
   // Writes `bytes` to the file, creating its folders.
   void WriteFile(const std::string& windowsPath, const std::string& bytes);
   std::optional<std::string> ReadFile(const std::string& windowsPath) const;
@@ -67,7 +71,9 @@ class Drives {
   struct Drive {
     UINT type = DRIVE_FIXED;
     std::filesystem::path folder;
+    bool discOut = false;  // its disc lies in the folder beside, ".disc"
   };
+  Drive& DriveNamed(char letter);
   // An absolute Windows path taken apart: its drive and its components, with
   // "." and ".." applied.
   struct Parsed {

@@ -69,6 +69,10 @@ int Libraries::ReferenceCount(const std::string& fileName) const {
   return library == nullptr ? 0 : library->references;
 }
 
+void Libraries::UnloadAll() {
+  for (Library& library : libraries_) library.references = 0;
+}
+
 const Libraries::Library* Libraries::Find(const std::string& asked) const {
   const std::string folder = FolderAsked(asked);
   if (!folder.empty() && !SameName(folder, pc_.drives().SystemDirectory())) return nullptr;

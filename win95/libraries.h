@@ -48,6 +48,10 @@ class Libraries {
   // How many loads of the library are not freed yet.
   int ReferenceCount(const std::string& fileName) const;
 
+  // ---- For the rest of the PC.
+  // Windows restarted: no library stays loaded.
+  void UnloadAll();
+
   // ---- The Win32 calls (library_api.cpp forwards to these). A library is
   // asked for by file name (".dll" added when the name has no extension) or
   // by its full path in the system directory.

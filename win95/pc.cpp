@@ -128,7 +128,8 @@ RunResult Pc::Run(const Image& image, const std::string& exePath, const std::str
     result.exitCode = end.exitCode;
     result.restartedWindows = end.restartedWindows;
   }
-  if (session().FinishShutDown()) result.restartedWindows = true;
+  if (session().TakeProgramEndedByRestart()) result.restartedWindows = true;
+  if (result.restartedWindows) libraries().UnloadAll();
   return result;
 }
 
@@ -138,7 +139,6 @@ void Pc::Idle() {
   // A timer that is never killed keeps the clock going for ever; no run of
   // the launcher lasts days of the PC's time.
   constexpr DWORD kLongestRunMs = 3u * 24 * 60 * 60 * 1000;
-  session().EndProgramIfShuttingDown();
   if (clock().Now() > kLongestRunMs) {
     throw Stuck("the program still waits after three days of the PC's time; on screen: " + desktop().Describe() +
                 "\nstill scripted: " + user().Unfinished());

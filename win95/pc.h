@@ -46,7 +46,7 @@ struct Image {
 struct RunResult {
   int exitCode = 0;
   // Windows restarted during the run: the program ended as it shut down
-  // (exit code 0), or returned by itself first.
+  // (exit code 0).
   bool restartedWindows = false;
 };
 

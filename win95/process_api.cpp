@@ -9,7 +9,6 @@
 #include "pc.h"
 #include "process_end.h"
 #include "programs.h"
-#include "session.h"
 
 using win95::Pc;
 
@@ -87,11 +86,8 @@ DWORD WINAPI GetTickCount() {
 }
 
 // Even Sleep(0) costs a millisecond of virtual time, so that a loop that
-// polls with it moves the clock on and ends. A program that sleeps while
-// Windows shuts down ends there.
+// polls with it moves the clock on and ends.
 void WINAPI Sleep(DWORD dwMilliseconds) {
   if (dwMilliseconds == INFINITE) throw win95::Stuck("Sleep(INFINITE): the program sleeps for ever");
-  Pc& pc = Pc::Current();
-  pc.session().EndProgramIfShuttingDown();
-  pc.clock().Advance(dwMilliseconds == 0 ? 1 : dwMilliseconds);
+  Pc::Current().clock().Advance(dwMilliseconds == 0 ? 1 : dwMilliseconds);
 }

@@ -31,18 +31,23 @@ void Session::RefuseExits(DWORD error) {
 void Session::AcceptExits() { refused_ = false; }
 
 BOOL Session::ExitWindows(UINT flags, DWORD reserved) {
-  ExitRequest request{flags, reserved, FALSE};
-  if (refused_) {
-    pc_.system().SetLastError(refusal_);
-  } else if ((flags & EWX_FORCE) != 0 || WindowsAgreeToEnd()) {
-    request.result = TRUE;
-  }
-  requests_.push_back(request);
-  if (!request.result) return FALSE;
-  pc_.programs().EndAll();
-  pc_.desktop().CloseForeignWindows();
-  shuttingDown_ = true;
+  if (refused_) pc_.system().SetLastError(refusal_);
+  requests_.push_back(ExitRequest{flags, reserved, FALSE});
+  if (!ShutDownAllowed(flags)) return FALSE;
+  requests_.back().result = TRUE;
+  ShutDown();
   return TRUE;
+}
+
+BOOL Session::ExitWindowsOfAnotherProgram(UINT flags) {
+  if (!ShutDownAllowed(flags)) return FALSE;
+  ShutDown();
+  return TRUE;
+}
+
+bool Session::ShutDownAllowed(UINT flags) {
+  if (refused_) return false;
+  return (flags & EWX_FORCE) != 0 || WindowsAgreeToEnd();
 }
 
 // Each top-level window of the program under test is asked; the first that
@@ -55,28 +60,32 @@ bool Session::WindowsAgreeToEnd() {
   }
   std::vector<HWND> agreed;
   for (HWND window : windows) {
+    if (!IsWindow(window)) continue;
     if (SendMessageA(window, WM_QUERYENDSESSION, 0, 0) == 0) {
       for (HWND told : agreed) SendMessageA(told, WM_ENDSESSION, FALSE, 0);
       return false;
     }
     agreed.push_back(window);
   }
-  for (HWND window : agreed) SendMessageA(window, WM_ENDSESSION, TRUE, 0);
+  for (HWND window : agreed) {
+    if (IsWindow(window)) SendMessageA(window, WM_ENDSESSION, TRUE, 0);
+  }
   return true;
 }
 
-void Session::EndProgramIfShuttingDown() {
-  if (!shuttingDown_ || programEnded_) return;
+void Session::ShutDown() {
+  pc_.programs().EndAll();
+  pc_.desktop().CloseForeignWindows();
+  ++restarts_;
+  if (pc_.programs().CurrentInstance() == nullptr || programEnded_) return;
   programEnded_ = true;
   throw ProcessEnd{0, true};
 }
 
-bool Session::FinishShutDown() {
-  if (!shuttingDown_) return false;
-  shuttingDown_ = false;
+bool Session::TakeProgramEndedByRestart() {
+  const bool ended = programEnded_;
   programEnded_ = false;
-  ++restarts_;
-  return true;
+  return ended;
 }
 
 // Each value as it was at the log-on, in the order the values were written;

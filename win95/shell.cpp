@@ -1,5 +1,6 @@
 #include "shell.h"
 
+#include "clock.h"
 #include "drives.h"
 #include "pc.h"
 
@@ -25,7 +26,8 @@ Shell::Shell(Pc& pc) : pc_(pc) {}
 HINSTANCE Shell::Execute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
                          INT showCommand) {
   executions_.push_back(
-      ShellExecution{owner, Given(verb), Given(file), Given(parameters), Given(directory), showCommand});
+      ShellExecution{owner, Given(verb), Given(file), Given(parameters), Given(directory), showCommand,
+                     pc_.clock().Now()});
   const int32_t result = static_cast<int32_t>(ResultFor(file));
   return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(result));
 }

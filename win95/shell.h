@@ -21,6 +21,7 @@ struct ShellExecution {
   std::optional<std::string> parameters;
   std::optional<std::string> directory;
   INT showCommand = 0;
+  DWORD at = 0;  // the PC's time of the call
 };
 
 class Shell {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "clock.h"
 #include "controls.h"
@@ -35,6 +36,11 @@ void PostClick(HWND control) {
 
 MessageBoxAnswer& MessageBoxAnswer::After(DWORD ms) {
   delay_ = ms;
+  return *this;
+}
+
+MessageBoxAnswer& MessageBoxAnswer::Doing(std::function<void()> action) {
+  action_ = std::move(action);
   return *this;
 }
 
@@ -146,6 +152,7 @@ bool User::AnswerIfDue() {
     if (pc_.clock().Now() < answer->dueAt_ || !IsWindowVisible(answer->box_) || !IsWindowEnabled(answer->box_)) {
       continue;
     }
+    if (answer->action_) answer->action_();
     PostClick(GetDlgItem(answer->box_, answer->button_));
     answer->box_ = nullptr;
     return true;

@@ -4,6 +4,7 @@
 //
 //   pc.user().Answer("Plaxium Install", IDCANCEL);          // the next box with this caption
 //   pc.user().Answer("Plaxium Install", IDOK).After(2000);  // 2 s after it appears
+//   pc.user().Answer("Plaxium Install", IDOK).Doing([&] { home.InsertCd(); });
 //   pc.user().OnDialog("Connect to Plaxium").Tick(1000).Click(IDOK);
 //   pc.user().OnDialog("Select Internet Service Connection").Look().Select(1024, "Work").Look();
 //
@@ -47,10 +48,14 @@ class MessageBoxAnswer {
  public:
   // The user takes `ms` (on the PC's clock) before pressing the button.
   MessageBoxAnswer& After(DWORD ms);
+  // Before pressing the button the user does what the box asks for, e.g.
+  // puts the CD in.
+  MessageBoxAnswer& Doing(std::function<void()> action);
 
  private:
   friend class User;
   std::string caption_;
+  std::function<void()> action_;
   int button_ = 0;
   DWORD delay_ = 0;
   bool used_ = false;

@@ -59,6 +59,10 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
       home.EjectCd();
       home.PlaceEvaluationProgram("C:\\PLAXINOW\\");
     }
+    // The welcome dialog passed with its box clear, so that the welcome
+    // choice the step writes can be told from the one start-up wrote.
+    home.SetLauncherValue("ZORT", std::string("0", 2));
+    home.pc.user().OnDialog(testpc::kWelcomeCaption).Click(IDOK);
     AcceptTheDrivers(home);
     if (c.cdAnswer) home.pc.user().Answer(testpc::kCdPromptCaption, *c.cdAnswer);
     if (c.restarts) home.pc.user().Answer("PlaxiNow", IDOK);
@@ -87,11 +91,14 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
       EXPECT_LE(periods[0].second, prompts[0].shownAt);
     }
 
-    // The resume entry is there even when no restart follows.
+    // The restart ended the launcher inside ExitWindowsEx: the resume entry,
+    // the stage and the welcome choice were written before it. The resume
+    // entry is there even when no restart follows.
+    EXPECT_EQ(result.restartedWindows, c.restarts);
     EXPECT_EQ(home.ResumeEntry(), testpc::kResumeCommand);
     EXPECT_EQ(home.LauncherValue("NARF"), c.restarts ? std::optional<std::string>(std::string("1", 2)) : std::nullopt);
-    EXPECT_EQ(main[0].result, IDOK);
-    EXPECT_EQ(result.restartedWindows, c.restarts);
+    EXPECT_EQ(home.LauncherValue("ZORT"), std::string(c.restarts ? "1" : "0", 2));
+    EXPECT_EQ(main[0].result, c.restarts ? 0 : IDOK) << "a restart ends the launcher before it ends its main dialog";
     const auto& requests = home.pc.session().ExitRequests();
     ASSERT_EQ(requests.size(), c.restarts ? 1u : 0u);
     if (c.restarts) {

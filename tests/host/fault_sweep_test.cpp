@@ -110,6 +110,14 @@ const std::vector<Road>& Roads() {
          home.InstallBrowserInstaller();
        },
        {StartedByTheUser}},
+      {"first run online without a browser: its installer restarts Windows, the log-on resumes to the setup",
+       [](OnlinePc& home) {
+         home.RemoveBrowser();
+         testpc::BrowserInstallerRun installer;
+         installer.restartAfterMs = 15000;
+         home.InstallBrowserInstaller(installer);
+       },
+       {StartedByTheUser, LoggedOnAfterTheRestart}},
       {"installed service, launched by its web address", [](OnlinePc& home) { home.InstallProduct(); },
        {StartedByTheUser}},
       {"installed service, a pending launch document", InstalledWithADocumentPending, {StartedByTheUser}},
@@ -366,8 +374,9 @@ bool IsLauncherKeyWrite(const win95::FailedCall& call, const std::string& value)
 
 // The launcher key after the start is never worse than before it: the stage
 // only goes back where the launcher's rules take it back (the record at the
-// end of the connected path with a launch document, and a run resumed after
-// the drivers' restart that finds them present), the welcome choice is only
+// end of the connected path with a launch document, a run resumed after the
+// drivers' restart that finds them present, and a browser offer accepted
+// again because the browser is still missing), the welcome choice is only
 // given up where the rules give it up (the product setup clears it) or the
 // user made it again in the welcome dialog, and a stage that the next start
 // must be resumed at has its resume entry, unless writing that entry was the
@@ -376,7 +385,8 @@ bool IsLauncherKeyWrite(const win95::FailedCall& call, const std::string& value)
 void CheckLauncherKey(const StartOutcome& step, const std::optional<win95::FailedCall>& failed, Problems& problems) {
   const int before = StageOf(step.before.narf), after = StageOf(step.after.narf);
   const bool driversFound = before == 1 && after == 0 && step.leftDriverStage;
-  if (after < before && !step.recordedEnd && !driversFound) {
+  const bool browserOfferAccepted = after == 2 && step.resumeStage == 2;
+  if (after < before && !step.recordedEnd && !driversFound && !browserOfferAccepted) {
     problems.push_back("the install stage went back from " + std::to_string(before) + " to " + std::to_string(after));
   }
   if (step.resumeStage == 1 && !step.choiceWithDriverStage &&

@@ -53,7 +53,7 @@ struct Case {
   Answer connect;
   std::vector<std::string> seen;
   std::vector<std::string> programs;
-  INT_PTR mainResult;
+  INT_PTR mainResult;  // what the main dialog ended with; 0 when Windows restarted under it
   std::optional<std::string> stageAfter;  // "NARF" as the run left it
   bool restarts = false;
 };
@@ -87,7 +87,7 @@ void Script(OfflinePc& home, const Case& c) {
 TEST(NetworkSequence, EachKindOfPcMeetsItsStepsInTheirOrder) {
   const Case cases[] = {
       {"drivers missing (5): offer, message, drivers, CD, restart", 5, false, 0, 0, Answer::kOk, Answer::kOk,
-       Answer::kNone, Answer::kNone, {testpc::kSignUpCaption, kDriverBox, kCdBox, kRestartBox}, {kInstallDrivers}, IDOK, "1", true},
+       Answer::kNone, Answer::kNone, {testpc::kSignUpCaption, kDriverBox, kCdBox, kRestartBox}, {kInstallDrivers}, 0, "1", true},
       {"drivers missing, the offer cancelled", 5, false, 0, 0, Answer::kCancel, Answer::kNone, Answer::kNone,
        Answer::kNone, {testpc::kSignUpCaption}, {}, IDCANCEL, std::nullopt},
       {"drivers missing, the driver message cancelled", 5, false, 0, 0, Answer::kOk, Answer::kCancel,

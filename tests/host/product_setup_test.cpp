@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
+#include "res/resource.h"
+#include "steps/product_setup.h"
 #include "support/online_pc.h"
 
 namespace {
@@ -146,6 +149,41 @@ TEST(ProductSetup, WithoutTheCdAfterTwoPromptsNothingIsInstalled) {
   EXPECT_FALSE(home.LauncherValue("InstallSuccessful").has_value());
   EXPECT_EQ(home.LauncherValue("ZORT"), std::string(1, '\0'));
   EXPECT_TRUE(home.pc.shell().Executions().empty());
+}
+
+// Messages that come for the launcher's windows while the setup's window is
+// up are dispatched as they come, not once the wait is over.
+TEST(ProductSetup, TheLauncherKeepsAnsweringWhileTheSetupWindowIsUp) {
+  OnlinePc home;
+  testpc::SetupRun run;
+  run.windowAfterMs = 2000;
+  run.windowForMs = 60000;
+  home.InstallSetupProgram(run);
+  static std::vector<DWORD> delivered;
+  delivered.clear();
+  std::vector<DWORD> posted;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home, &posted] {
+    const HWND window = CreateDialogParamA(
+        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PROBE), nullptr,
+        [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
+          if (message == WM_APP) delivered.push_back(GetTickCount());
+          return FALSE;
+        },
+        0);
+    ASSERT_NE(window, nullptr);
+    for (DWORD at : {20000u, 45000u}) {
+      home.pc.clock().Schedule(at, [window, &posted] {
+        EXPECT_NE(FindWindowA(nullptr, testpc::kSetupWindowTitle), nullptr) << "posted while the window is up";
+        posted.push_back(GetTickCount());
+        PostMessageA(window, WM_APP, 0, 0);
+      });
+    }
+    EXPECT_EQ(RunProductSetup(window), 1);
+    DestroyWindow(window);
+  });
+  ASSERT_EQ(posted.size(), 2u);
+  ASSERT_EQ(delivered.size(), 2u) << "both dispatched before the wait ended";
+  for (size_t i = 0; i < posted.size(); ++i) EXPECT_LE(delivered[i] - posted[i], 250u) << "message " << i;
 }
 
 }  // namespace

@@ -53,70 +53,61 @@ HANDLE Start(std::string line) {
   return started.hProcess;
 }
 
+// One restart request: its flags, what the program's dialog answers
+// WM_QUERYENDSESSION, whether Windows goes down, and what the dialog heard.
+struct Case {
+  UINT flags;
+  LONG_PTR answer;
+  bool accepted;
+  std::vector<Heard> heard;
+};
+
 TEST(Win95SessionTest, ARestartAsksTheWindowsOnlyWithoutForce) {
-  struct Case {
-    UINT flags;
-    LONG_PTR answer;
-    BOOL accepted;
-    std::vector<Heard> heard;
-  };
   const Case cases[] = {
-      {EWX_REBOOT | EWX_FORCE, TRUE, TRUE, {}},
-      {EWX_REBOOT | EWX_FORCE, FALSE, TRUE, {}},
-      {EWX_REBOOT, TRUE, TRUE, {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}}},
-      {EWX_REBOOT, FALSE, FALSE, {{WM_QUERYENDSESSION, 0}}},
+      {EWX_REBOOT | EWX_FORCE, TRUE, true, {}},
+      {EWX_REBOOT | EWX_FORCE, FALSE, true, {}},
+      {EWX_REBOOT, TRUE, true, {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}}},
+      {EWX_REBOOT, FALSE, false, {{WM_QUERYENDSESSION, 0}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "flags " << c.flags << ", answer " << c.answer);
     testpc::LauncherPc home;
     g_heard.clear();
     g_queryAnswer = c.answer;
-    BOOL accepted = -1;
-    bool ranOn = false;
+    BOOL result = -1;
     testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&] {
       const HWND dialog = OpenDialog();
-      accepted = ExitWindowsEx(c.flags, 0);
-      Sleep(10);
-      ranOn = true;
+      result = ExitWindowsEx(c.flags, 0);
       DestroyWindow(dialog);
     });
-    EXPECT_EQ(c.accepted, accepted);
+    EXPECT_EQ(c.accepted ? -1 : FALSE, result) << "an accepted restart ends the program inside the call";
     EXPECT_EQ(c.heard, g_heard);
-    EXPECT_EQ(!c.accepted, ranOn) << "an accepted restart ends the program where it next sleeps";
     EXPECT_EQ(c.accepted ? 1 : 0, home.pc.session().Restarts());
     ASSERT_EQ(1u, home.pc.session().ExitRequests().size());
     EXPECT_EQ(c.flags, home.pc.session().ExitRequests()[0].flags);
+    EXPECT_EQ(c.accepted, home.pc.session().ExitRequests()[0].result != FALSE);
   }
 }
 
-TEST(Win95SessionTest, AnAcceptedRestartEndsEveryProgramAndTheCallerAsItNextWaits) {
+TEST(Win95SessionTest, AnAcceptedRestartEndsEveryProgramAndTheCallerInsideTheCall) {
   testpc::LauncherPc home;
   bool childEnded = false;
   InstallLongChild(home, &childEnded);
   const HWND other = home.pc.desktop().OpenForeignWindow("Other Program", "OtherFrame", 0x999);
-  DWORD waitAfter = 0;
-  bool ranOn = false;
-  win95::Image image = testpc::LauncherImage();
-  static std::function<void()> body;
   win95::ModemWizardPlay neverClosed;
   neverClosed.showAfterMs = 0;
   neverClosed.closeAfterMs.reset();
   home.InstallControlPanel(neverClosed);
-  DWORD wizardWaitAfter = 0;
+  bool ranOn = false;
+  win95::Image image = testpc::LauncherImage();
+  static std::function<void()> body;
   body = [&] {
     const HANDLE child = Start(kChildPath);
     EXPECT_EQ(DWORD{WAIT_TIMEOUT}, WaitForSingleObject(child, 0));
     CloseHandle(Start("C:\\WINDOWS\\CONTROL.EXE MODEM.CPL,,ADD"));
     Sleep(1);
-    DWORD wizardId = 0;
-    GetWindowThreadProcessId(FindWindowA("#32770", win95::kModemWizardTitle), &wizardId);
-    const HANDLE wizard = OpenProcess(SYNCHRONIZE, FALSE, wizardId);
-    EXPECT_TRUE(ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0));
-    waitAfter = WaitForSingleObject(child, 0);
-    wizardWaitAfter = WaitForSingleObject(wizard, 0);
-    EXPECT_EQ(nullptr, FindWindowA(nullptr, "Other Program")) << "other programs' windows are gone";
-    MSG message;
-    GetMessageA(&message, nullptr, 0, 0);
+    ASSERT_NE(nullptr, FindWindowA("#32770", win95::kModemWizardTitle));
+    ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0);
     ranOn = true;
   };
   image.entry = [](HINSTANCE, HINSTANCE, LPSTR, int) -> int {
@@ -127,21 +118,61 @@ TEST(Win95SessionTest, AnAcceptedRestartEndsEveryProgramAndTheCallerAsItNextWait
   EXPECT_TRUE(result.restartedWindows);
   EXPECT_EQ(0, result.exitCode);
   EXPECT_FALSE(ranOn);
-  EXPECT_EQ(DWORD{WAIT_OBJECT_0}, waitAfter) << "the child ended with Windows";
-  EXPECT_EQ(DWORD{WAIT_OBJECT_0}, wizardWaitAfter) << "and so did the wizard";
+  EXPECT_EQ(0u, home.pc.programs().RunningCount()) << "the child and the wizard ended with Windows";
+  EXPECT_FALSE(home.pc.desktop().IsForeignWindowOpen(other));
+  EXPECT_EQ(nullptr, FindWindowA("#32770", win95::kModemWizardTitle));
   home.pc.clock().Advance(120000);
   EXPECT_FALSE(childEnded) << "a program ended by the restart does not finish its work";
-  EXPECT_EQ(0u, home.pc.programs().RunningCount());
-  EXPECT_FALSE(home.pc.desktop().IsForeignWindowOpen(other));
 
-  const win95::RunResult returned = home.pc.Run(image, home.launcherPath);
+  EXPECT_TRUE(home.pc.Run(image, home.launcherPath).restartedWindows);
   EXPECT_EQ(2, home.pc.session().Restarts());
-  EXPECT_TRUE(returned.restartedWindows);
+}
 
-  body = [] { EXPECT_TRUE(ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0)); };
-  const win95::RunResult byItself = home.pc.Run(image, home.launcherPath);
-  EXPECT_TRUE(byItself.restartedWindows) << "a program that returns before it waits still saw Windows restart";
-  EXPECT_EQ(5, byItself.exitCode);
+// Another program restarts Windows while the program under test waits for it:
+// without EWX_FORCE the program's windows are asked first, and one that
+// refuses keeps Windows up; once Windows goes down the program ends inside
+// its wait.
+TEST(Win95SessionTest, ARestartByAnotherProgramEndsTheProgramWaitingForIt) {
+  const Case cases[] = {
+      {EWX_REBOOT, TRUE, true, {{WM_QUERYENDSESSION, 0}, {WM_ENDSESSION, TRUE}}},
+      {EWX_REBOOT, FALSE, false, {{WM_QUERYENDSESSION, 0}}},
+      {EWX_REBOOT | EWX_FORCE, FALSE, true, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "flags " << c.flags << ", answer " << c.answer);
+    testpc::LauncherPc home;
+    g_heard.clear();
+    g_queryAnswer = c.answer;
+    bool childEnded = false;
+    BOOL otherResult = -1;
+    home.pc.programs().Install(kChildPath, [&](const std::string&) {
+      home.pc.clock().Schedule(5000, [&] { otherResult = home.pc.session().ExitWindowsOfAnotherProgram(c.flags); });
+      return win95::ProgramRun{0, 20000, [&childEnded] { childEnded = true; }};
+    });
+    DWORD waited = 0;
+    win95::Image image = testpc::LauncherImage();
+    static std::function<void()> body;
+    body = [&] {
+      const HWND dialog = OpenDialog();
+      const HANDLE child = Start(kChildPath);
+      waited = MsgWaitForMultipleObjects(1, &child, FALSE, INFINITE, QS_ALLINPUT);
+      CloseHandle(child);
+      DestroyWindow(dialog);
+    };
+    image.entry = [](HINSTANCE, HINSTANCE, LPSTR, int) -> int {
+      body();
+      return 3;
+    };
+    const win95::RunResult result = home.pc.Run(image, home.launcherPath);
+    EXPECT_EQ(c.accepted, result.restartedWindows);
+    EXPECT_EQ(c.accepted ? 0 : 3, result.exitCode);
+    EXPECT_EQ(c.accepted ? 0u : DWORD{WAIT_OBJECT_0}, waited) << "the wait never returns once Windows goes down";
+    EXPECT_EQ(c.accepted ? -1 : FALSE, otherResult) << "the restarting program ends with Windows too";
+    EXPECT_EQ(!c.accepted, childEnded);
+    EXPECT_EQ(c.heard, g_heard);
+    EXPECT_EQ(c.accepted ? 1 : 0, home.pc.session().Restarts());
+    EXPECT_TRUE(home.pc.session().ExitRequests().empty()) << "the program under test asked for no restart";
+  }
 }
 
 TEST(Win95SessionTest, ARefusedRestartFailsWithTheErrorTheTestSetAndEndsNothing) {
@@ -169,9 +200,9 @@ TEST(Win95SessionTest, ARefusedRestartFailsWithTheErrorTheTestSetAndEndsNothing)
   EXPECT_FALSE(home.pc.session().ExitRequests()[0].result);
 
   home.pc.session().AcceptExits();
-  testpc::RunInLauncherProcess(home.pc, home.launcherPath,
-                               [&] { accepted = ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0); });
-  EXPECT_TRUE(accepted);
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [] { ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0); });
+  EXPECT_TRUE(home.pc.session().ExitRequests().back().result);
+  EXPECT_EQ(1, home.pc.session().Restarts());
 }
 
 // What each program started by the log-on saw. The first command writes its
@@ -253,7 +284,6 @@ int WINAPI RestartingEntry(HINSTANCE, HINSTANCE, LPSTR, int) {
                  static_cast<DWORD>(command.size() + 1));
   RegCloseKey(key);
   ExitWindowsEx(EWX_REBOOT | EWX_FORCE, 0);
-  Sleep(1);
   return 9;
 }
 

@@ -17,7 +17,6 @@
 
 namespace testpc {
 
-constexpr const char kWelcomeCaption[] = "Connect to Plaxium";
 constexpr const char kResumedGreeting[] = "Check for Installed Modem";
 constexpr const char kSignUpCaption[] = "Sign up for an Internet Service Account";
 constexpr const char kDriversCaption[] = "Install Internet Software Drivers";
@@ -27,11 +26,6 @@ constexpr const char kRestartText[] = "Your system will now reboot.  Exit all pr
 constexpr const char kRestartFailedText[] = "Error restarting Windows.  Please restart your computer.";
 constexpr const char kProviderEntry[] = "PSINet Interramp";
 constexpr const char kModemModel[] = "Sportster 28800 External";
-constexpr const char kResumeValue[] = "PLaxiNow";
-constexpr const char kCdPromptCaption[] = "Plaxium Install";
-// The resume command of the launcher started from its default place with no
-// arguments: its path, a space, and the command line Windows reports.
-constexpr const char kResumeCommand[] = "C:\\PLAXINOW\\PlaxiNow.exe \"C:\\PLAXINOW\\PlaxiNow.exe\"";
 constexpr int kSignUpTemplate = 130;
 constexpr int kConnectTemplate = 166;
 

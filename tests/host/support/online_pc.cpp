@@ -40,14 +40,18 @@ void OnlinePc::InstallSetupProgram(const SetupRun& run) {
   });
 }
 
-void OnlinePc::InstallBrowserInstaller() {
-  pc.programs().Install("D:\\plaxium\\MSIE\\msie20.exe", [this](const std::string&) {
+void OnlinePc::InstallBrowserInstaller(const BrowserInstallerRun& run) {
+  pc.programs().Install("D:\\plaxium\\MSIE\\msie20.exe", [this, run](const std::string&) {
     ++browserInstallerRuns;
     consoleHandlersDuringInstaller = pc.system().ConsoleHandlerCount();
     SetExplorerVersion("200");
-    win95::ProgramRun run;
-    run.runTimeMs = 20000;
-    return run;
+    if (run.takesOutTheCd) pc.drives().TakeOutDisc('D');
+    if (run.restartAfterMs) {
+      pc.clock().Schedule(*run.restartAfterMs, [this] { pc.session().ExitWindowsOfAnotherProgram(EWX_REBOOT); });
+    }
+    win95::ProgramRun installer;
+    installer.runTimeMs = 20000;
+    return installer;
   });
 }
 

@@ -5,6 +5,7 @@
 #ifndef TESTS_HOST_SUPPORT_ONLINE_PC_H
 #define TESTS_HOST_SUPPORT_ONLINE_PC_H
 
+#include <optional>
 #include <string>
 
 #include "support/launcher_pc.h"
@@ -18,6 +19,13 @@ constexpr const char kGreetingCaption[] = "Plaxium Installation";
 constexpr const char kProbeCaption[] = "Plaxium Internet Connection Test";
 constexpr const char kSetupWindowTitle[] = "Plaxium Setup";
 constexpr int kProbeTemplate = 103;
+constexpr const char kWelcomeCaption[] = "Connect to Plaxium";
+constexpr const char kCdPromptCaption[] = "Plaxium Install";
+constexpr const char kStage2Greeting[] = "Install Plaxium Software";
+constexpr const char kResumeValue[] = "PLaxiNow";
+// The resume command of the launcher started from its default place with no
+// arguments: its path, a space, and the command line Windows reports.
+constexpr const char kResumeCommand[] = "C:\\PLAXINOW\\PlaxiNow.exe \"C:\\PLAXINOW\\PlaxiNow.exe\"";
 
 struct SetupRun {
   DWORD runTimeMs = 3000;        // the setup process itself
@@ -27,6 +35,17 @@ struct SetupRun {
   bool succeeds = true;          // writes "InstallSuccessful" = "1" and the product key
 };
 
+// What the CD's browser installer does besides installing Internet Explorer
+// 2.0 as it starts and running for 20 s.
+struct BrowserInstallerRun {
+  // It restarts Windows (ExitWindowsEx without EWX_FORCE, the launcher's
+  // windows asked first) this long after its start, before it ends.
+  std::optional<DWORD> restartAfterMs;
+  // It asks for the Windows 95 CD: the Plaxium CD is out of drive D: from
+  // its start on.
+  bool takesOutTheCd = false;
+};
+
 class OnlinePc : public LauncherPc {
  public:
   OnlinePc();
@@ -34,7 +53,7 @@ class OnlinePc : public LauncherPc {
   // The CD's setup program "plaxium\Setup.exe", behaving as `run` says.
   void InstallSetupProgram(const SetupRun& run = SetupRun{});
   // The CD's browser installer "plaxium\MSIE\msie20.exe".
-  void InstallBrowserInstaller();
+  void InstallBrowserInstaller(const BrowserInstallerRun& run = BrowserInstallerRun{});
   // Internet Explorer's version string ("IVer"); no browser at all when
   // never set.
   void SetExplorerVersion(const std::string& version);
