@@ -5,16 +5,16 @@
 namespace win95 {
 
 void Clock::Advance(DWORD ms) {
-  const uint64_t target = now_ + ms;
+  const uint64_t target = elapsed_ + ms;
   while (!events_.empty() && events_.begin()->first.at <= target) {
     RunNextEvent();
   }
-  now_ = target;
+  elapsed_ = target;
 }
 
 Clock::EventId Clock::Schedule(DWORD delayMs, std::function<void()> action) {
   const EventId id = nextId_++;
-  events_.emplace(Key{now_ + delayMs, id}, std::move(action));
+  events_.emplace(Key{elapsed_ + delayMs, id}, std::move(action));
   return id;
 }
 
@@ -30,7 +30,7 @@ void Clock::Cancel(EventId id) {
 bool Clock::RunNextEvent() {
   if (events_.empty()) return false;
   auto it = events_.begin();
-  now_ = it->first.at;
+  elapsed_ = it->first.at;
   std::function<void()> action = std::move(it->second);
   events_.erase(it);
   action();

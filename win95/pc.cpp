@@ -61,6 +61,9 @@ struct Pc::Parts {
   Session session;
   ControlPanel controlPanel;
   Faults faults;
+  // On the clock's elapsed count: when the latest run began (0, when the PC
+  // was made, before any).
+  uint64_t runBegan = 0;
 };
 
 Pc::Pc() {
@@ -105,6 +108,7 @@ Faults& Pc::faults() { return parts_->faults; }
 
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();
+  parts_->runBegan = clock().Elapsed();
   const HINSTANCE instance = running.BeginRun(image, exePath, commandLine);
   // However the process ends, its windows, timers, queue and Winsock go with
   // it; RAS stops waiting for the delivery of a notification to it.
@@ -137,9 +141,10 @@ std::vector<LogOnCommand> Pc::LogOn() { return session().LogOn(); }
 
 void Pc::Idle() {
   // A timer that is never killed keeps the clock going for ever; no run of
-  // the launcher lasts days of the PC's time.
-  constexpr DWORD kLongestRunMs = 3u * 24 * 60 * 60 * 1000;
-  if (clock().Now() > kLongestRunMs) {
+  // the launcher lasts days of the PC's time. What counts is how long the
+  // run has lasted, not how long the PC has been up.
+  constexpr uint64_t kLongestRunMs = 3ull * 24 * 60 * 60 * 1000;
+  if (clock().Elapsed() - parts_->runBegan > kLongestRunMs) {
     throw Stuck("the program still waits after three days of the PC's time; on screen: " + desktop().Describe() +
                 "\nstill scripted: " + user().Unfinished());
   }

@@ -114,7 +114,9 @@ class Pc {
 
   // One step of waiting with nothing to do: lets the user act when a shown
   // window has a scripted action due, else moves the clock to the next event.
-  // Throws `Stuck` when neither can happen.
+  // Throws `Stuck` when neither can happen, or when the latest run (Run) has
+  // lasted more than three days of the PC's time, however long the PC has
+  // been up.
   void Idle();
 
  private:

@@ -5,6 +5,9 @@
 // of progress bars, the looks the person took at a dialog's controls, and the
 // GDI calls that painted the launcher's pictures.
 // Tests read these records; Describe() prints them all for a failure message.
+// Their times are the PC's tick count (GetTickCount) when it happened: a
+// duration is the DWORD difference of two, which stays right across the
+// tick count's wrap.
 #ifndef WIN95_SCREEN_H
 #define WIN95_SCREEN_H
 

@@ -110,7 +110,7 @@ void User::MessageBoxShown(HWND box, const std::string& caption, const std::vect
   }
   answer->used_ = true;
   answer->box_ = box;
-  answer->dueAt_ = pc_.clock().Now() + answer->delay_;
+  answer->dueAt_ = pc_.clock().Elapsed() + answer->delay_;
   if (answer->delay_ > 0) WakeAt(answer->dueAt_);
 }
 
@@ -122,7 +122,7 @@ void User::WindowShown(HWND handle) {
   for (DialogScript& script : scripts_) {
     if (!script.dialog_ && script.caption_ == window->text) {
       script.dialog_ = handle;
-      script.readyAt_ = pc_.clock().Now();
+      script.readyAt_ = pc_.clock().Elapsed();
       return;
     }
   }
@@ -130,7 +130,7 @@ void User::WindowShown(HWND handle) {
   DialogScript& script = OnDialog(window->text);
   chooseScript_(window->text, script);
   script.dialog_ = handle;
-  script.readyAt_ = pc_.clock().Now();
+  script.readyAt_ = pc_.clock().Elapsed();
 }
 
 bool User::ActIfDue() {
@@ -149,7 +149,7 @@ bool User::AnswerIfDue() {
       answer->box_ = nullptr;
       continue;
     }
-    if (pc_.clock().Now() < answer->dueAt_ || !IsWindowVisible(answer->box_) || !IsWindowEnabled(answer->box_)) {
+    if (pc_.clock().Elapsed() < answer->dueAt_ || !IsWindowVisible(answer->box_) || !IsWindowEnabled(answer->box_)) {
       continue;
     }
     if (answer->action_) answer->action_();
@@ -163,8 +163,8 @@ bool User::AnswerIfDue() {
 bool User::StepIfDue(DialogScript& script) {
   if (!IsWindow(script.dialog_)) return false;
   const DialogScript::Step& step = script.steps_[script.next_];
-  const DWORD dueAt = script.readyAt_ + step.delay;
-  if (pc_.clock().Now() < dueAt) {
+  const uint64_t dueAt = script.readyAt_ + step.delay;
+  if (pc_.clock().Elapsed() < dueAt) {
     if (!script.wakeScheduled_) WakeAt(dueAt);
     script.wakeScheduled_ = true;
     return false;
@@ -173,7 +173,7 @@ bool User::StepIfDue(DialogScript& script) {
   if (!IsWindowVisible(script.dialog_) || (needsInput && !IsWindowEnabled(script.dialog_))) return false;
   Perform(script, step);
   ++script.next_;
-  script.readyAt_ = pc_.clock().Now();
+  script.readyAt_ = pc_.clock().Elapsed();
   script.wakeScheduled_ = false;
   return true;
 }
@@ -239,9 +239,9 @@ void User::Perform(DialogScript& script, const DialogScript::Step& step) {
   }
 }
 
-void User::WakeAt(DWORD at) {
-  const DWORD now = pc_.clock().Now();
-  pc_.clock().Schedule(at > now ? at - now : 0, [] {});
+void User::WakeAt(uint64_t at) {
+  const uint64_t now = pc_.clock().Elapsed();
+  pc_.clock().Schedule(at > now ? static_cast<DWORD>(at - now) : 0, [] {});
 }
 
 std::string User::Unfinished() const {

@@ -35,6 +35,7 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <string>
@@ -60,7 +61,7 @@ class MessageBoxAnswer {
   DWORD delay_ = 0;
   bool used_ = false;
   HWND box_ = nullptr;
-  DWORD dueAt_ = 0;
+  uint64_t dueAt_ = 0;  // on the clock's elapsed count
 };
 
 class DialogScript {
@@ -97,7 +98,7 @@ class DialogScript {
   DWORD pendingDelay_ = 0;
   size_t next_ = 0;
   HWND dialog_ = nullptr;   // the window it works on, once that has appeared
-  DWORD readyAt_ = 0;       // when the previous step was done (or the window appeared)
+  uint64_t readyAt_ = 0;    // when the previous step was done (or the window appeared), elapsed
   bool wakeScheduled_ = false;
   bool triesGreyed_ = false;
 };
@@ -152,7 +153,7 @@ class User {
   bool AnswerIfDue();
   bool StepIfDue(DialogScript& script);
   void Perform(DialogScript& script, const DialogScript::Step& step);
-  void WakeAt(DWORD at);
+  void WakeAt(uint64_t at);
   [[noreturn]] void Fail(const std::string& what) const;
 
   Pc& pc_;

@@ -15,6 +15,7 @@
 #include "dialup/connect_dlg.h"
 #include "res/resource.h"
 #include "support/dial_up_pc.h"
+#include "support/uptime.h"
 #include "win95/clock.h"
 #include "win95/desktop.h"
 #include "win95/remote_access.h"
@@ -137,39 +138,45 @@ DWORD FirstShown(const win95::Screen& screen, const std::string& text) {
 std::vector<DWORD> g_ticks;
 void CALLBACK NoteTick(HWND, UINT, UINT_PTR, DWORD now) { g_ticks.push_back(now); }
 
+// On a PC up 49.7 days too, whose tick count wraps during the pause.
 TEST(ConnectDialog, ADialShowsEachStepInTurnAndEndsWithOkAfterAPauseThatDispatchesNothing) {
-  DialUpPc home({Entry("Work", "pat")});
-  home.pc.ras().ScriptDial("Work", {{300, RASCS_OpenPort, 0},
-                                    {300, RASCS_PortOpened, 0},
-                                    {300, RASCS_ConnectDevice, 0},
-                                    {300, RASCS_DeviceConnected, 0},
-                                    {300, RASCS_Authenticate, 0},
-                                    {300, RASCS_Authenticated, 0},
-                                    {300, RASCS_Connected, 0}});
-  home.Person().Click(IDOK);
-  g_ticks.clear();
+  for (const DWORD startTicks : {DWORD{0}, testpc::WrapsAfter(3000)}) {
+    SCOPED_TRACE(startTicks);
+    DialUpPc home({Entry("Work", "pat")});
+    home.pc.clock().StartAt(startTicks);
+    home.pc.ras().ScriptDial("Work", {{300, RASCS_OpenPort, 0},
+                                      {300, RASCS_PortOpened, 0},
+                                      {300, RASCS_ConnectDevice, 0},
+                                      {300, RASCS_DeviceConnected, 0},
+                                      {300, RASCS_Authenticate, 0},
+                                      {300, RASCS_Authenticated, 0},
+                                      {300, RASCS_Connected, 0}});
+    home.Person().Click(IDOK);
+    g_ticks.clear();
 
-  const INT_PTR result = home.RunDialog([](CConnectDlg&) { SetTimer(nullptr, 0, 100, NoteTick); });
+    const INT_PTR result = home.RunDialog([](CConnectDlg&) { SetTimer(nullptr, 0, 100, NoteTick); });
 
-  EXPECT_EQ(IDOK, result);
-  EXPECT_EQ((std::vector<std::string>{"", kEstablishing, "Initializing Modem...", "Modem initialized.",
-                                      "Connecting to Work...", "Sending Work Login...", "Login Accepted.",
-                                      "Connected to Work."}),
-            home.StatusTexts());
-  const DWORD connectedAt = FirstShown(home.pc.screen(), "Connected to Work.");
-  ASSERT_NE(0u, connectedAt);
-  EXPECT_GE(home.Shown().endedAt, connectedAt + 2000) << "the text stands for 2 s before the dialog ends";
-  for (DWORD tick : g_ticks) {
-    EXPECT_FALSE(tick > connectedAt && tick < connectedAt + 2000) << "a timer was dispatched at " << tick;
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ((std::vector<std::string>{"", kEstablishing, "Initializing Modem...", "Modem initialized.",
+                                        "Connecting to Work...", "Sending Work Login...", "Login Accepted.",
+                                        "Connected to Work."}),
+              home.StatusTexts());
+    const DWORD connectedAt = FirstShown(home.pc.screen(), "Connected to Work.");
+    ASSERT_NE(0u, connectedAt);
+    EXPECT_GE(home.Shown().endedAt - connectedAt, 2000u) << "the text stands for 2 s before the dialog ends";
+    for (DWORD tick : g_ticks) {
+      const DWORD sinceConnected = tick - connectedAt;
+      EXPECT_FALSE(sinceConnected > 0 && sinceConnected < 2000) << "a timer was dispatched at " << tick;
+    }
+    ASSERT_FALSE(g_ticks.empty());
+    const std::vector<win95::RasConnection> live = home.pc.ras().Connections();
+    ASSERT_EQ(1u, live.size()) << "the connection stays up";
+    EXPECT_EQ(RASCS_Connected, live[0].state);
+    EXPECT_FALSE(live[0].hungUp);
+    EXPECT_TRUE(home.Calls(RasCall::Function::kHangUp).empty());
+    EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
+    EXPECT_EQ("", home.pc.user().Unfinished());
   }
-  ASSERT_FALSE(g_ticks.empty());
-  const std::vector<win95::RasConnection> live = home.pc.ras().Connections();
-  ASSERT_EQ(1u, live.size()) << "the connection stays up";
-  EXPECT_EQ(RASCS_Connected, live[0].state);
-  EXPECT_FALSE(live[0].hungUp);
-  EXPECT_TRUE(home.Calls(RasCall::Function::kHangUp).empty());
-  EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
-  EXPECT_EQ("", home.pc.user().Unfinished());
 }
 
 TEST(ConnectDialog, ARefusedDialLeavesTheDialogIdleWithoutAMessage) {

@@ -8,6 +8,8 @@
 #include "netdetect/modems.h"
 #include "res/resource.h"
 #include "support/launcher_pc.h"
+#include "support/uptime.h"
+#include "win95/clock.h"
 
 namespace {
 
@@ -80,6 +82,7 @@ TEST(Modems, TheWizardIsWaitedForThroughTheProcessThatShowsIt) {
     int result;
     DWORD lastsAtLeast;
     DWORD lastsAtMost;
+    DWORD startTicks = 0;  // the PC's tick count as the test starts
   };
   win95::ModemWizardPlay closedAtOnce;
   closedAtOnce.showAfterMs = 1000;
@@ -99,12 +102,15 @@ TEST(Modems, TheWizardIsWaitedForThroughTheProcessThatShowsIt) {
       {"in the system directory, as Wine keeps it", true, "C:\\WINDOWS\\SYSTEM\\CONTROL.EXE", closedAtOnce, 1, 1500,
        1700},
       {"never shown", true, testpc::kControlPanelPath, neverShown, 1, 30000, 30200},
+      {"never shown, on a PC up 49.7 days whose tick count wraps during the search", true, testpc::kControlPanelPath,
+       neverShown, 1, 30000, 30200, testpc::WrapsAfter(1000)},
       {"shown under another title", true, testpc::kControlPanelPath, otherLanguage, 1, 30000, 30200},
       {"no control panel", false, "", closedAtOnce, 0, 0, 10},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LauncherPc home;
+    home.pc.clock().StartAt(c.startTicks);
     if (c.controlPanel) home.InstallControlPanel(c.play, c.place);
     int result = -1;
     DWORD took = 0;

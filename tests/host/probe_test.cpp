@@ -5,6 +5,8 @@
 #include <string>
 
 #include "support/online_pc.h"
+#include "support/uptime.h"
+#include "win95/clock.h"
 #include "win95/faults.h"
 
 namespace {
@@ -27,6 +29,7 @@ struct ProbeCase {
   bool connected;           // the connected path ran (the evaluation program)
   bool progressShown;
   int lastBarPosition;
+  DWORD startTicks = 0;  // the PC's tick count as the test starts
 };
 
 TEST(Probe, OutcomesOfTheLookup) {
@@ -35,10 +38,13 @@ TEST(Probe, OutcomesOfTheLookup) {
       {"resolved after four seconds", 4200, 0, true, true, 4},
       {"failed after two seconds", 2100, kHostNotFound, false, true, 2},
       {"no answer: the sixth tick", -1, 0, false, true, 5},
+      {"resolved after two seconds, on a PC up 49.7 days whose tick count wraps meanwhile", 2100, 0, true, true, 2,
+       testpc::WrapsAfter(1500)},
   };
   for (const ProbeCase& c : cases) {
     SCOPED_TRACE(c.name);
     OnlinePc home;
+    home.pc.clock().StartAt(c.startTicks);
     if (c.answerAfterMs < 0) {
       home.pc.winsock().NeverAnswer();
     } else {
@@ -82,8 +88,11 @@ TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
     DWORD endsAfterMs;
     int mainResult;
     bool networkSetUp;  // the failed probe leads to it; a cancel ends the launcher
+    DWORD startTicks = 0;  // the PC's tick count as the test starts
   } cases[] = {
       {"the sixth tick", nullptr, 6000, IDCANCEL, true},
+      {"the sixth tick, on a PC up 49.7 days whose tick count wraps meanwhile", nullptr, 6000, IDCANCEL, true,
+       testpc::WrapsAfter(2500)},
       // The dialog comes on the first tick; the user cancels during the
       // fourth second and the fourth tick takes it, which ends the launcher.
       {"Cancel in the progress dialog", [](win95::DialogScript& s) { s.Click(IDCANCEL); }, 4000, IDOK, false},
@@ -94,6 +103,7 @@ TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     OnlinePc home;
+    home.pc.clock().StartAt(c.startTicks);
     home.pc.winsock().NeverAnswer();
     home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
     if (c.cancel) c.cancel(home.pc.user().OnDialog(testpc::kProbeCaption).Wait(2500));

@@ -15,6 +15,8 @@
 #include "res/resource.h"
 #include "support/fake_ras.h"
 #include "support/launcher_pc.h"
+#include "support/uptime.h"
+#include "win95/clock.h"
 
 namespace {
 
@@ -229,13 +231,16 @@ TEST_F(RasDialTest, HangUpWaitsUpToThreeSecondsForTheConnectionToGo) {
     int result;
     DWORD lastError;
     HRASCONN held;
-    DWORD minMs, maxMs;  // the wait on the PC's clock
+    DWORD minMs, maxMs;    // the wait on the PC's clock
+    DWORD startTicks = 0;  // the PC's tick count as the launcher starts
   };
   const Case cases[] = {
       {"refused", kCannotHangUp, -1, 0, 0, kCannotHangUp, kDialled, 0, 0},
       {"gone at once", 0, 0, 0, 1, 0, nullptr, 0, 0},
       {"gone after three looks", 0, 3, 0, 1, 0, nullptr, 150, 153},
       {"never gone", 0, -1, 0, 0, 0, nullptr, 3001, 3100},
+      {"never gone, on a PC up 49.7 days whose tick count wraps during the wait", 0, -1, 0, 0, 0, nullptr, 3001, 3100,
+       testpc::WrapsAfter(1000)},
       {"its state cannot be read", 0, -1, ERROR_NOT_ENOUGH_MEMORY, 0, 0, nullptr, 3001, 3100},
   };
   for (const Case& c : cases) {
@@ -244,6 +249,7 @@ TEST_F(RasDialTest, HangUpWaitsUpToThreeSecondsForTheConnectionToGo) {
     fake_.statusCallsUntilGone = c.statusCallsUntilGone;
     fake_.statusResult = c.statusResult;
     fake_.statusCallsSinceHangUp = -1;
+    home_.pc.clock().StartAt(c.startTicks);
     Run([&](CRasApi& ras, CWnd& window) {
       ASSERT_EQ(1, ras.Dial("Work", "", "", window));
       fake_.calls.clear();

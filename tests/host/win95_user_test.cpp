@@ -12,6 +12,8 @@
 
 #include "res/resource.h"
 #include "support/launcher_pc.h"
+#include "support/uptime.h"
+#include "win95/clock.h"
 
 namespace {
 
@@ -65,18 +67,24 @@ INT_PTR RunWelcome(testpc::LauncherPc& home, WelcomeRun& run) {
   return result;
 }
 
+// The waits hold on a PC up 49.7 days too, whose tick count wraps between
+// the second step and the third.
 TEST(Win95User, StepsComeInOrderThroughTheControlsAfterTheirWaits) {
-  testpc::LauncherPc home;
-  home.pc.user().OnDialog(kWelcomeCaption).Tick(IDC_DONT_SHOW).Wait(500).Untick(IDC_DONT_SHOW).Wait(1500).Click(IDOK);
-  WelcomeRun run;
+  for (const DWORD startTicks : {DWORD{0}, testpc::WrapsAfter(1000)}) {
+    SCOPED_TRACE(startTicks);
+    testpc::LauncherPc home;
+    home.pc.clock().StartAt(startTicks);
+    home.pc.user().OnDialog(kWelcomeCaption).Tick(IDC_DONT_SHOW).Wait(500).Untick(IDC_DONT_SHOW).Wait(1500).Click(IDOK);
+    WelcomeRun run;
 
-  EXPECT_EQ(IDOK, RunWelcome(home, run));
+    EXPECT_EQ(IDOK, RunWelcome(home, run));
 
-  const DWORD t = run.shownAt;
-  EXPECT_EQ((std::vector<Command>{{IDC_DONT_SHOW, BST_CHECKED, t}, {IDC_DONT_SHOW, BST_UNCHECKED, t + 500},
-                                  {IDOK, BST_UNCHECKED, t + 2000}}),
-            run.commands);
-  EXPECT_EQ("", home.pc.user().Unfinished());
+    const DWORD t = run.shownAt;
+    EXPECT_EQ((std::vector<Command>{{IDC_DONT_SHOW, BST_CHECKED, t}, {IDC_DONT_SHOW, BST_UNCHECKED, t + 500},
+                                    {IDOK, BST_UNCHECKED, t + 2000}}),
+              run.commands);
+    EXPECT_EQ("", home.pc.user().Unfinished());
+  }
 }
 
 TEST(Win95User, KeysGoThroughTheDialogManager) {
@@ -269,26 +277,32 @@ TEST(Win95User, ALookSeesEachControlAsShownAndPickingAndTypingGoThroughTheContro
   EXPECT_EQ(nullptr, views[0].Control(4242));
 }
 
+// On a PC up 49.7 days the answer due 2 s after the box still comes then,
+// after the tick count's wrap.
 TEST(Win95User, MessageBoxesTakeTheirAnswersOnceInOrder) {
-  testpc::LauncherPc home;
-  home.pc.user().Answer("Plaxium Install", IDCANCEL).After(2000);
-  home.pc.user().Answer("Plaxium Install", IDOK);
-  home.pc.user().Answer("Never Shown", IDOK);
-  std::vector<int> answers;
-  DWORD took = 0;
-  InProcess(home, [&] {
-    const DWORD start = GetTickCount();
-    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
-    took = GetTickCount() - start;
-    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
-  });
-  EXPECT_EQ((std::vector<int>{IDCANCEL, IDOK}), answers);
-  EXPECT_EQ(2000u, took);
-  const auto& boxes = home.pc.screen().messageBoxes();
-  ASSERT_EQ(2u, boxes.size());
-  EXPECT_EQ(IDCANCEL, boxes[0].answer);
-  EXPECT_EQ(boxes[0].shownAt + 2000, boxes[0].answeredAt);
-  EXPECT_EQ("no message box \"Never Shown\" came for the answer OK\n", home.pc.user().Unfinished());
+  for (const DWORD startTicks : {DWORD{0}, testpc::WrapsAfter(1000)}) {
+    SCOPED_TRACE(startTicks);
+    testpc::LauncherPc home;
+    home.pc.clock().StartAt(startTicks);
+    home.pc.user().Answer("Plaxium Install", IDCANCEL).After(2000);
+    home.pc.user().Answer("Plaxium Install", IDOK);
+    home.pc.user().Answer("Never Shown", IDOK);
+    std::vector<int> answers;
+    DWORD took = 0;
+    InProcess(home, [&] {
+      const DWORD start = GetTickCount();
+      answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+      took = GetTickCount() - start;
+      answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+    });
+    EXPECT_EQ((std::vector<int>{IDCANCEL, IDOK}), answers);
+    EXPECT_EQ(2000u, took);
+    const auto& boxes = home.pc.screen().messageBoxes();
+    ASSERT_EQ(2u, boxes.size());
+    EXPECT_EQ(IDCANCEL, boxes[0].answer);
+    EXPECT_EQ(2000u, boxes[0].answeredAt - boxes[0].shownAt);
+    EXPECT_EQ("no message box \"Never Shown\" came for the answer OK\n", home.pc.user().Unfinished());
+  }
 }
 
 TEST(Win95User, AMessageBoxWithoutAnAnswerOrWithoutTheAnsweredButtonIsAFault) {
