@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/media.h"
 #include "res/resource.h"
 #include "steps/product_setup.h"
 #include "support/online_pc.h"
@@ -163,6 +164,7 @@ TEST(ProductSetup, TheLauncherKeepsAnsweringWhileTheSetupWindowIsUp) {
   delivered.clear();
   std::vector<DWORD> posted;
   testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home, &posted] {
+    ASSERT_EQ(LocateMedia(), 1);
     const HWND window = CreateDialogParamA(
         GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PROBE), nullptr,
         [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
