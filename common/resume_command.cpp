@@ -2,13 +2,20 @@
 
 #include <windows.h>
 
+#include "common/message_table.h"
 #include "common/path_text.h"
 #include "common/quoted_command.h"
+#include "common/sequence_host.h"
 
-const char kNoResumeCommandText[] =
+namespace {
+
+// What the user is told when not even the launcher's path fits a command.
+constexpr char kNoResumeCommandText[] =
     "The Plaxium installation cannot go on from this folder: its path is too long for Windows to start the "
     "installation again after the restart.\n\nPlease start PlaxiNow from the Plaxium CD or from a folder with a "
     "shorter path.";
+
+}  // namespace
 
 bool BuildResumeCommand(char (&command)[260]) {
   PathText path;
@@ -16,4 +23,10 @@ bool BuildResumeCommand(char (&command)[260]) {
   const char* commandLine = GetCommandLineA();
   if (commandLine != nullptr && BuildQuotedCommand(command, sizeof(command), path, commandLine)) return true;
   return BuildQuotedCommand(command, sizeof(command), path, nullptr);
+}
+
+bool PrepareResumeCommand(SequenceHost& host, char (&command)[260]) {
+  if (BuildResumeCommand(command)) return true;
+  host.ShowMessage(kNoResumeCommandText, MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
+  return false;
 }

@@ -1,6 +1,7 @@
 #include "steps/evaluation_program.h"
 
 #include "common/child_program.h"
+#include "common/media.h"
 #include "common/text.h"
 
 namespace {
@@ -27,4 +28,10 @@ void InstallComponents(int bitSet, HWND owner) {
 
 bool HasComponents(int bitSet, int bits) {
   return (bitSet & bits) == bits;
+}
+
+void EnsureServiceNetworkComponent(HWND owner) {
+  if (HasComponents(EvaluateComponents(owner), kServiceNetworkComponent)) return;
+  InstallComponents(kServiceNetworkComponent, owner);
+  CheckMedia(1);
 }
