@@ -7,16 +7,6 @@
 #include "common/quoted_command.h"
 #include "common/sequence_host.h"
 
-namespace {
-
-// What the user is told when not even the launcher's path fits a command.
-constexpr char kNoResumeCommandText[] =
-    "The Plaxium installation cannot go on from this folder: its path is too long for Windows to start the "
-    "installation again after the restart.\n\nPlease start PlaxiNow from the Plaxium CD or from a folder with a "
-    "shorter path.";
-
-}  // namespace
-
 bool BuildResumeCommand(char (&command)[260]) {
   PathText path;
   if (!path.AssignModulePath()) return false;
@@ -27,6 +17,6 @@ bool BuildResumeCommand(char (&command)[260]) {
 
 bool PrepareResumeCommand(SequenceHost& host, char (&command)[260]) {
   if (BuildResumeCommand(command)) return true;
-  host.ShowMessage(kNoResumeCommandText, MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
+  host.ShowMessage(MessageText(kMsgNoResumeCommand), MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
   return false;
 }

@@ -4,7 +4,7 @@
 
 bool EnsureModem(SequenceHost& host) {
   if (CountInstalledModems() != 0) return true;
-  if (host.ShowMessage(MessageText(kMsgInstallModem), "Install Modem", MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
+  if (host.ShowMessage(MessageText(kMsgInstallModem), MessageText(kMsgCaptionInstallModem), MB_OKCANCEL | MB_ICONQUESTION) == IDCANCEL) {
     return false;
   }
   RunModemWizard();

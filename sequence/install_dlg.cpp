@@ -88,10 +88,9 @@ void CInstallDlg::FillCdRequestPhrase() {
 }
 
 bool CInstallDlg::GreetStage() {
-  if (m_nStage == InstallStage::kFinished) return true;
-  const int stage = static_cast<int>(m_nStage);
-  const MessageEntry text = static_cast<MessageEntry>(kMsgStage0Welcome + stage);
-  return MessageBox(MessageText(text), StageCaption(stage), MB_OKCANCEL) != IDCANCEL;
+  const char* greeting = StageGreeting(m_nStage);
+  if (greeting == nullptr) return true;
+  return MessageBox(greeting, StageCaption(m_nStage), MB_OKCANCEL) != IDCANCEL;
 }
 
 LRESULT CInstallDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

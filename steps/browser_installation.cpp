@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "common/cd_programs.h"
 #include "common/child_program.h"
 #include "common/install_stage.h"
 #include "common/media.h"
@@ -16,8 +17,7 @@ namespace {
 void RunBrowserInstaller(const char* resumeCommand, HWND owner) {
   SetRunOnceCommand(kResumeCommandValue, resumeCommand);
   SetConsoleCtrlHandler(MediaCtrlHandler, TRUE);
-  RunMediaProgram("msie20.exe", "plaxium\\MSIE\\", "", SW_SHOW, MessageText(kMsgBrowserInstallerFailed),
-                  MB_RETRYCANCEL, owner);
+  RunCdProgram(CdProgram::kBrowserInstaller, owner);
   SetConsoleCtrlHandler(MediaCtrlHandler, FALSE);
 }
 
@@ -27,7 +27,7 @@ bool InstallBrowser(SequenceHost& host, bool upgrade) {
   // Only OK is consent to the installation and its restart: an offer that
   // could not be shown (0) stops as Cancel does.
   if (host.ShowMessage(MessageText(upgrade ? kMsgUpgradeBrowser : kMsgInstallBrowser),
-                       upgrade ? "Upgrade Web Browser" : "Install Web Browser", MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
+                       MessageText(upgrade ? kMsgCaptionUpgradeBrowser : kMsgCaptionInstallBrowser), MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
     return false;
   }
   // The installer restarts Windows: without a resume command the launcher

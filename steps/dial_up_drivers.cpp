@@ -15,7 +15,7 @@
 
 int InstallMissingDrivers(SequenceHost& host) {
   if (!UserSignsUp()) return IDCANCEL;
-  if (host.ShowMessage(MessageText(kMsgInstallDrivers), "Install Internet Software Drivers",
+  if (host.ShowMessage(MessageText(kMsgInstallDrivers), MessageText(kMsgCaptionInstallDrivers),
                        MB_OKCANCEL | MB_ICONQUESTION) != IDOK) {
     return IDCANCEL;
   }

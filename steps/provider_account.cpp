@@ -1,6 +1,6 @@
 #include "steps/provider_account.h"
 
-#include "common/child_program.h"
+#include "common/cd_programs.h"
 #include "common/media.h"
 #include "common/path_text.h"
 
@@ -29,6 +29,5 @@ void CopyProviderFiles() {
 }
 
 void RunAccountSetUp(HWND owner) {
-  RunMediaProgram("Psisetup.exe", "plaxium\\PSI\\", "", SW_SHOW,
-                  "Unable to run PSINet Internet account setup program (psisetup.exe)", MB_RETRYCANCEL, owner);
+  RunCdProgram(CdProgram::kAccountSetUp, owner);
 }
