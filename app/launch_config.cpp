@@ -5,6 +5,7 @@
 #include "app/welcome_dlg.h"
 #include "common/config_file.h"
 #include "common/files.h"
+#include "common/message_table.h"
 #include "common/process_values.h"
 #include "common/registry_access.h"
 #include "common/registry_places.h"
@@ -59,7 +60,7 @@ int ReadLaunchConfiguration(HINSTANCE instance) {
   if (_stricmp(g_process.szLaunchTarget, kMissingConfigSetting) == 0) return 0;
   if (_stricmp(mode, kMissingConfigSetting) == 0) return 0;
   if (_stricmp(mode, kDocumentMode) == 0 && !FileExists(g_process.szLaunchTarget)) {
-    MessageBoxA(nullptr, "Error opening .pxi file specified in Plaxinow.ini.", "Plaxinow Verify", MB_OK);
+    MessageBoxA(nullptr, MessageText(kMsgLaunchDocumentMissing), MessageText(kMsgCaptionLaunchDocument), MB_OK);
     return 0;
   }
 

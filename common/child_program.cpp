@@ -4,6 +4,7 @@
 
 #include "common/files.h"
 #include "common/media.h"
+#include "common/message_table.h"
 #include "common/message_pump.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
@@ -14,10 +15,8 @@
 
 namespace {
 
-constexpr const char kErrorCaption[] = "Plaxium Installation Error";
-
 int TellFailure(const char* errorText, UINT buttons, HWND owner) {
-  return MessageBoxA(owner, errorText, kErrorCaption, buttons | MB_ICONEXCLAMATION);
+  return MessageBoxA(owner, errorText, MessageText(kMsgCaptionProgramError), buttons | MB_ICONEXCLAMATION);
 }
 
 // A message that could not be shown (0) gives up too: no user asked for the
@@ -45,15 +44,8 @@ int RunMediaProgram(const char* fileName, const char* subdirectory, const char* 
     return kProgramNotRun;
   }
 
-  STARTUPINFOA startup;
-  memset(&startup, 0, sizeof(startup));
-  startup.cb = sizeof(startup);
-  startup.dwFlags = STARTF_USESHOWWINDOW;
-  startup.wShowWindow = showCommand;
   PROCESS_INFORMATION process;
-  memset(&process, 0, sizeof(process));
-  while (!CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, CREATE_NEW_PROCESS_GROUP, nullptr, nullptr,
-                         &startup, &process)) {
+  while (!StartProcess(commandLine, showCommand, CREATE_NEW_PROCESS_GROUP, process)) {
     if (GivesUp(TellFailure(errorText, buttons, owner))) return kProgramNotRun;
   }
 
@@ -66,6 +58,17 @@ int RunMediaProgram(const char* fileName, const char* subdirectory, const char* 
     return kProgramNotRun;
   }
   return static_cast<int>(exitCode);
+}
+
+bool StartProcess(char* commandLine, WORD showCommand, DWORD creationFlags, PROCESS_INFORMATION& started) {
+  STARTUPINFOA startup;
+  memset(&startup, 0, sizeof(startup));
+  startup.cb = sizeof(startup);
+  startup.dwFlags = STARTF_USESHOWWINDOW;
+  startup.wShowWindow = showCommand;
+  memset(&started, 0, sizeof(started));
+  return CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, creationFlags, nullptr, nullptr, &startup,
+                        &started) != FALSE;
 }
 
 BOOL WINAPI MediaCtrlHandler(DWORD ctrlType) {

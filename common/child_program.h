@@ -19,6 +19,12 @@ constexpr int kProgramNotRun = -1;
 int RunMediaProgram(const char* fileName, const char* subdirectory, const char* arguments, WORD showCommand,
                     const char* errorText, UINT buttons, HWND owner);
 
+// Starts `commandLine` (a program's quoted full path and its arguments) with
+// its first window shown as `showCommand`. On success `started` holds the
+// process and thread handles, which the caller closes. False when Windows
+// refused the start. Every program the launcher starts goes through here.
+bool StartProcess(char* commandLine, WORD showCommand, DWORD creationFlags, PROCESS_INFORMATION& started);
+
 // Console control handler installed around the browser installer: on log-off
 // and shut-down the CD is asked for first. Always returns TRUE.
 BOOL WINAPI MediaCtrlHandler(DWORD ctrlType);

@@ -4,19 +4,19 @@
 #include <windows.h>
 
 #include "common/files.h"
+#include "common/message_table.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
 #include "common/text.h"
 
 namespace {
 
-constexpr const char kPromptCaption[] = "Plaxium Install";
 constexpr const char kProbeProgram[] = "plaxium\\pxnetsue.exe";
 constexpr const char kDriveProbeTemplate[] = "c:\\plaxium\\pxnetsue.exe";
 constexpr const char kDriveRootTemplate[] = "c:\\";
 
 int AskForMedia() {
-  return MessageBoxA(nullptr, g_process.szCdRequestPhrase, kPromptCaption, MB_OKCANCEL);
+  return MessageBoxA(nullptr, g_process.szCdRequestPhrase, MessageText(kMsgCaptionCdPrompt), MB_OKCANCEL);
 }
 
 // Tries the CD-ROM drives in the order Windows lists them; on a hit the media

@@ -3,7 +3,7 @@
 namespace {
 
 // Indexed by entry number; entries the launcher does not show are empty.
-const char* const kMessages[24] = {
+const char* const kMessages[] = {
     /* 0 */ "Welcome to Plaxium, the place for fast multiplayer games over the Internet. The members of Plaxium "
           "look forward to playing the best multiplayer games with you.  So let's log on to Plaxium now!\n"
           "\n"
@@ -84,16 +84,79 @@ const char* const kMessages[24] = {
           "fast 486, but you may find that you cannot use the speech functionality.\n"
           "\n"
           "Do you wish to continue with the install?",
+    /* kMsgEvaluationFailed */ "Unable to run Plaxium network evaluation program (pxnetsue.exe)",
+    /* kMsgSetupFailed */ "Unable to run Plaxium installation program (setup.exe)",
+    /* kMsgAccountSetUpFailed */ "Unable to run PSINet Internet account setup program (psisetup.exe)",
+    /* kMsgRestartWarning */ "Your system will now reboot.  Exit all programs and then click 'OK'.",
+    /* kMsgRestartFailed */ "Error restarting Windows.  Please restart your computer.",
+    /* kMsgNoResumeCommand */
+    "The Plaxium installation cannot go on from this folder: its path is too long for Windows to start the "
+    "installation again after the restart.\n\nPlease start PlaxiNow from the Plaxium CD or from a folder with a "
+    "shorter path.",
+    /* kMsgLaunchDocumentMissing */ "Error opening .pxi file specified in Plaxinow.ini.",
+    /* kMsgCaptionInstallBrowser */ "Install Web Browser",
+    /* kMsgCaptionUpgradeBrowser */ "Upgrade Web Browser",
+    /* kMsgCaptionInstallDrivers */ "Install Internet Software Drivers",
+    /* kMsgCaptionInstallModem */ "Install Modem",
+    /* kMsgCaptionProgramError */ "Plaxium Installation Error",
+    /* kMsgCaptionCdPrompt */ "Plaxium Install",
+    /* kMsgCaptionLaunchDocument */ "Plaxinow Verify",
+    /* kMsgCaptionSystemQuestion */ "Installing Plaxium",
+    /* kMsgCaptionSystemRefusal */ "Error Installing Plaxium",
+    /* kMsgCaptionConnection */ "PLaxium",
+    /* kMsgDialEstablishing */ "Establishing Connection...",
+    /* kMsgDialOpenPort */ "Initializing Modem...",
+    /* kMsgDialPortOpened */ "Modem initialized.",
+    /* kMsgDialConnectDevice */ "Connecting to %s...",
+    /* kMsgDialAuthenticate */ "Sending %s Login...",
+    /* kMsgDialAuthRetry */ "Retrying Login...",
+    /* kMsgDialAuthChangePassword */ "Password Change Required.",
+    /* kMsgDialAuthenticated */ "Login Accepted.",
+    /* kMsgDialWaitForModemReset */ "Resetting Modem...",
+};
+static_assert(sizeof(kMessages) / sizeof(kMessages[0]) == kMsgCount, "one text for every entry");
+
+// The greetings of stages 0, 1 and 2: text and caption.
+struct StageGreetingEntry {
+  MessageEntry text;
+  const char* caption;
+};
+const StageGreetingEntry kStageGreetings[] = {
+    {kMsgStage0Welcome, "Plaxium Installation"},
+    {kMsgStage1CheckModem, "Check for Installed Modem"},
+    {kMsgStage2InstallSoftware, "Install Plaxium Software"},
 };
 
-const char* const kStageCaptions[3] = {"Plaxium Installation", "Check for Installed Modem", "Install Plaxium Software"};
+const StageGreetingEntry* GreetingOf(InstallStage stage) {
+  const int index = static_cast<int>(stage);
+  if (index < 0 || index >= static_cast<int>(sizeof(kStageGreetings) / sizeof(kStageGreetings[0]))) return nullptr;
+  return &kStageGreetings[index];
+}
+
+// The phrases of the refused processor architectures, by their
+// PROCESSOR_ARCHITECTURE_ numbers.
+const MessageEntry kArchitecturePhrases[] = {kMsgEarlierIntelChip, kMsgMipsChip, kMsgAlphaChip, kMsgPowerPcChip};
 
 }  // namespace
 
 const char* MessageText(MessageEntry entry) {
+  if (entry < 0 || entry >= kMsgCount) return "";
   return kMessages[entry];
 }
 
-const char* StageCaption(int stage) {
-  return kStageCaptions[stage];
+const char* StageGreeting(InstallStage stage) {
+  const StageGreetingEntry* greeting = GreetingOf(stage);
+  return greeting == nullptr ? nullptr : MessageText(greeting->text);
+}
+
+const char* StageCaption(InstallStage stage) {
+  const StageGreetingEntry* greeting = GreetingOf(stage);
+  return greeting == nullptr ? nullptr : greeting->caption;
+}
+
+const char* ProcessorPhrase(WORD architecture) {
+  if (architecture >= sizeof(kArchitecturePhrases) / sizeof(kArchitecturePhrases[0])) {
+    return MessageText(kMsgUnknownChip);
+  }
+  return MessageText(kArchitecturePhrases[architecture]);
 }

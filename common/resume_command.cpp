@@ -2,13 +2,10 @@
 
 #include <windows.h>
 
+#include "common/message_table.h"
 #include "common/path_text.h"
 #include "common/quoted_command.h"
-
-const char kNoResumeCommandText[] =
-    "The Plaxium installation cannot go on from this folder: its path is too long for Windows to start the "
-    "installation again after the restart.\n\nPlease start PlaxiNow from the Plaxium CD or from a folder with a "
-    "shorter path.";
+#include "common/sequence_host.h"
 
 bool BuildResumeCommand(char (&command)[260]) {
   PathText path;
@@ -16,4 +13,10 @@ bool BuildResumeCommand(char (&command)[260]) {
   const char* commandLine = GetCommandLineA();
   if (commandLine != nullptr && BuildQuotedCommand(command, sizeof(command), path, commandLine)) return true;
   return BuildQuotedCommand(command, sizeof(command), path, nullptr);
+}
+
+bool PrepareResumeCommand(SequenceHost& host, char (&command)[260]) {
+  if (BuildResumeCommand(command)) return true;
+  host.ShowMessage(MessageText(kMsgNoResumeCommand), MessageText(kMsgLauncherCaption), MB_OK | MB_ICONEXCLAMATION);
+  return false;
 }

@@ -4,12 +4,17 @@
 #ifndef COMMON_RESUME_COMMAND_H
 #define COMMON_RESUME_COMMAND_H
 
-// What the user is told when not even the launcher's path fits a command.
-extern const char kNoResumeCommandText[];
+class SequenceHost;
 
 // Builds the resume command. When the whole command does not fit, the path
 // alone is written (the launcher reads no arguments). False when not even the
 // path fits: no command that starts this launcher can be written.
 bool BuildResumeCommand(char (&command)[260]);
+
+// Builds the resume command for a step that restarts Windows; when none fits
+// the user is told (a box owned by the main dialog) and false returned: the
+// step then stops, as a cancel does, because the launcher would not come
+// back after the restart.
+bool PrepareResumeCommand(SequenceHost& host, char (&command)[260]);
 
 #endif  // COMMON_RESUME_COMMAND_H

@@ -2,7 +2,8 @@
 
 #include <string.h>
 
-#include "common/child_program.h"
+#include "common/cd_programs.h"
+#include "common/message_table.h"
 #include "dialup/entry_credentials.h"
 #include "dialup/preferred_entry.h"
 #include "dialup/ras_dial_event.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-constexpr const char kPreferredEntry[] = "PSINet";
 // What RASDIALPARAMSA holds of a user name and a password: the boxes take no
 // more, so nothing the user typed is cut when it is dialled.
 constexpr UINT kMostCredentialCharacters = 256;
@@ -70,6 +70,7 @@ BOOL CConnectDlg::OnInitDialog() {
 UINT CConnectDlg::EnumEntries() {
   UINT count = 0;
   if (!EnumPhonebookEntries(m_ras, m_entries, count)) return 0;
+  m_nEntries = count;
   if (m_cbService.GetSafeHwnd() != nullptr) {
     m_cbService.ResetContent();
     for (UINT i = 0; i < count; ++i) m_cbService.AddString(m_entries[i].szEntryName);
@@ -78,10 +79,9 @@ UINT CConnectDlg::EnumEntries() {
 }
 
 void CConnectDlg::SelectPreferredEntry() {
-  m_strEntry = kPreferredEntry;
-  const int index = m_cbService.FindString(-1, kPreferredEntry);
-  if (index != CB_ERR) m_btnPsiNetInfo.EnableWindow(FALSE);
-  m_cbService.SetCurSel(index != CB_ERR ? index : 0);
+  const PreferredEntry preferred = ChoosePreferredEntry(m_entries, m_nEntries);
+  if (preferred.bPsiNetFound) m_btnPsiNetInfo.EnableWindow(FALSE);
+  m_cbService.SetCurSel(preferred.nIndex);
   m_cbService.GetWindowText(m_strEntry);
   if (!m_strEntry.IsEmpty()) LoadEntryCredentials(m_strEntry);
 }
@@ -136,13 +136,12 @@ void CConnectDlg::OnSettings() {
   if (m_ras.EditPhonebookEntry(GetSafeHwnd(), m_strEntry) == 0) return;
   CString text;
   text.LoadString(IDS_CANNOT_EDIT_ENTRY);
-  MessageBox(text, kConnectMessageCaption, MB_OK | MB_ICONINFORMATION);
+  MessageBox(text, MessageText(kMsgCaptionConnection), MB_OK | MB_ICONINFORMATION);
 }
 
 void CConnectDlg::OnPsiNetInfo() {
   EnableControls(0);
-  RunMediaProgram("Psisetup.exe", "plaxium\\PSI\\", "", SW_SHOW, "Unable to run PSI setup program (psisetup.exe)",
-                  MB_RETRYCANCEL, GetSafeHwnd());
+  RunCdProgram(CdProgram::kAccountSetUp, GetSafeHwnd());
   EnumEntries();
   SelectPreferredEntry();
   EnableControls(1);
@@ -206,7 +205,7 @@ void CConnectDlg::CarryOut(const DialSteps& steps) {
 void CConnectDlg::TellFailure() {
   if (m_bFailureToTell == 0) return;
   m_bFailureToTell = 0;
-  MessageBox(LoadDialTexts().strFailureMessage, kConnectMessageCaption, kConnectFailureMessageType);
+  MessageBox(LoadDialTexts().strFailureMessage, MessageText(kMsgCaptionConnection), kConnectFailureMessageType);
   CarryOutAfterMessage(m_stepsAfterFailure);
 }
 

@@ -105,7 +105,8 @@ class CConnectDlg : public CDialog {
   CString m_strEntry;       // the selected entry, as last read from the service list
   CString m_strUserName;
   CString m_strPassword;
-  RASENTRYNAMEA m_entries[kMostPhonebookEntries];  // the last enumeration's result
+  RASENTRYNAMEA m_entries[kMostPhonebookEntries];  // the last enumeration's result, in the service list's order
+  UINT m_nEntries = 0;                              // how many of them it listed
 };
 
 #endif  // DIALUP_CONNECT_DLG_H

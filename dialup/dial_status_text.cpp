@@ -3,23 +3,25 @@
 
 #include <ras.h>
 
+#include "common/message_table.h"
+
 namespace {
 
 // The states that put a built-in text on the status line; %s is the entry.
 struct StateText {
   RASCONNSTATE state;
-  const char* format;
+  MessageEntry format;
 };
 
 const StateText kStateTexts[] = {
-    {RASCS_OpenPort, "Initializing Modem..."},
-    {RASCS_PortOpened, "Modem initialized."},
-    {RASCS_ConnectDevice, "Connecting to %s..."},
-    {RASCS_Authenticate, "Sending %s Login..."},
-    {RASCS_AuthRetry, "Retrying Login..."},
-    {RASCS_AuthChangePassword, "Password Change Required."},
-    {RASCS_Authenticated, "Login Accepted."},
-    {RASCS_WaitForModemReset, "Resetting Modem..."},
+    {RASCS_OpenPort, kMsgDialOpenPort},
+    {RASCS_PortOpened, kMsgDialPortOpened},
+    {RASCS_ConnectDevice, kMsgDialConnectDevice},
+    {RASCS_Authenticate, kMsgDialAuthenticate},
+    {RASCS_AuthRetry, kMsgDialAuthRetry},
+    {RASCS_AuthChangePassword, kMsgDialAuthChangePassword},
+    {RASCS_Authenticated, kMsgDialAuthenticated},
+    {RASCS_WaitForModemReset, kMsgDialWaitForModemReset},
 };
 
 bool IsConnectionState(UINT state) {
@@ -39,7 +41,7 @@ DialStatusText StatusTextFor(UINT state, const char* entry, const DialTexts& tex
   if (state == RASCS_Connected) return Showing(texts.strConnected, entry);
   if (state == RASCS_Disconnected) return DialStatusText{TRUE, TRUE, texts.strFailed};
   for (const StateText& row : kStateTexts) {
-    if (row.state == state) return Showing(row.format, entry);
+    if (row.state == state) return Showing(MessageText(row.format), entry);
   }
   return DialStatusText{IsConnectionState(state) ? TRUE : FALSE, FALSE, CString()};
 }

@@ -4,11 +4,10 @@
 
 #include <ras.h>
 
+#include "common/message_table.h"
 #include "dialup/dial_status_text.h"
 
 namespace {
-
-constexpr char kEstablishingText[] = "Establishing Connection...";
 
 DialSteps NoSteps() { return DialSteps{FALSE, FALSE, CString(), FALSE, FALSE, -1, FALSE, 1}; }
 
@@ -17,7 +16,7 @@ DialSteps NoSteps() { return DialSteps{FALSE, FALSE, CString(), FALSE, FALSE, -1
 DialSteps StepsBeforeDial() {
   DialSteps steps = NoSteps();
   steps.bShowText = TRUE;
-  steps.strText = kEstablishingText;
+  steps.strText = MessageText(kMsgDialEstablishing);
   steps.nEnableControls = 0;
   return steps;
 }

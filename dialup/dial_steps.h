@@ -10,9 +10,8 @@
 #include "dialup/dial_texts.h"
 #include "framework/cstring.h"
 
-// The caption of the dialog's message boxes, and the type of the one that
-// tells of a failed connection.
-constexpr char kConnectMessageCaption[] = "PLaxium";
+// The type of the message box that tells of a failed connection (its
+// caption, as every box of the dialog's, is kMsgCaptionConnection).
 constexpr UINT kConnectFailureMessageType = MB_OK | MB_ICONSTOP;
 // The pause, during which nothing is dispatched, between showing that the
 // connection is up and ending the dialog.
@@ -28,7 +27,7 @@ struct DialSteps {
   // Sleep(kConnectedPauseMs), EndDialog(IDOK), and strText set once more.
   BOOL bEndWithOk;
   // The message box strFailureMessage of DialTexts, caption
-  // kConnectMessageCaption, type kConnectFailureMessageType, owned by the
+  // kMsgCaptionConnection, type kConnectFailureMessageType, owned by the
   // dialog.
   BOOL bShowFailureMessage;
   // EnableControls(nEnableControls) when it is 0 or 1; -1 leaves them.

@@ -14,7 +14,8 @@ struct EntryCredentials {
   BOOL bEnableFields;   // Settings and both credential boxes; FALSE for the local network's entry
   CString strUserName;  // the user name box's text (and the dialog's user name)
   // The password box's text: the stored password when RAS returned one,
-  // else empty. The dialog keeps no copy: Connect reads the box.
+  // else empty. The dialog puts it into its box; Connect reads the box back
+  // into the dialog's password.
   CString strPassword;
 };
 

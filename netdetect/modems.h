@@ -3,6 +3,8 @@
 #ifndef NETDETECT_MODEMS_H
 #define NETDETECT_MODEMS_H
 
+class SequenceHost;
+
 // The number of usable modems: subkeys of the modem class key with a readable
 // "Model" that does not begin with "Serial cable" and a "Reset" value. 0 also
 // when the key cannot be opened.
@@ -13,5 +15,9 @@ int CountInstalledModems();
 // ended. 1 when the wizard was started (also when its window never appeared
 // within the search's bound), 0 when the control panel could not be started.
 int RunModemWizard();
+
+// When Windows knows no modem, the modem message (a box owned by the main
+// dialog) and, on OK, the wizard. False when the user cancelled the message.
+bool EnsureModem(SequenceHost& host);
 
 #endif  // NETDETECT_MODEMS_H

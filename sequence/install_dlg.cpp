@@ -1,6 +1,6 @@
 // The main dialog's life: its start (system check, stage greeting, first
-// probe), what it does with the window messages it handles itself, and the
-// one place that ends it.
+// probe), what it does with the window messages it handles itself (the
+// probe's among them), and the one place that ends it.
 #include "sequence/install_dlg.h"
 
 #include <string.h>
@@ -47,10 +47,7 @@ BOOL CInstallDlg::OnInitDialog() {
   CDialog::OnInitDialog();
   SetIcon(m_hIcon, TRUE);
   SetIcon(m_hIcon, FALSE);
-  m_hLookup = nullptr;
-  m_nTimerId = 0;
-  m_nProbeStarts = 0;
-  m_probeDlg.Release();
+  m_probe.Reset();
   m_dwStatus = 0;
   m_nShowMode = 0;
   m_nStage = InstallStage::kFresh;
@@ -91,10 +88,9 @@ void CInstallDlg::FillCdRequestPhrase() {
 }
 
 bool CInstallDlg::GreetStage() {
-  if (m_nStage == InstallStage::kFinished) return true;
-  const int stage = static_cast<int>(m_nStage);
-  const MessageEntry text = static_cast<MessageEntry>(kMsgStage0Welcome + stage);
-  return MessageBox(MessageText(text), StageCaption(stage), MB_OKCANCEL) != IDCANCEL;
+  const char* greeting = StageGreeting(m_nStage);
+  if (greeting == nullptr) return true;
+  return MessageBox(greeting, StageCaption(m_nStage), MB_OKCANCEL) != IDCANCEL;
 }
 
 LRESULT CInstallDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -114,9 +110,71 @@ LRESULT CInstallDlg::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
       // completes into a dialog that is gone.
       StopProbe();
       break;
-    case kLookupDoneMessage:
+    case ConnectivityProbe::kLookupDoneMessage:
       OnLookupDone(wParam, lParam);
       break;
   }
   return CDialog::WindowProc(message, wParam, lParam);
+}
+
+int CInstallDlg::ShowMessage(const char* text, const char* caption, UINT type) {
+  return MessageBox(text, caption, type);
+}
+
+void CInstallDlg::ShowDriversInstalling(bool shown) {
+  m_nShowMode = shown ? kShowModeVisible : kShowModeHidden;
+  ShowWindow(shown ? SW_SHOW : SW_HIDE);
+}
+
+ProbeStart CInstallDlg::StartProbe() {
+  return m_probe.Start();
+}
+
+void CInstallDlg::StopProbe() {
+  m_probe.Stop();
+}
+
+void CInstallDlg::RunSequenceWithoutProbe() {
+  StopProbe();
+  if (RunInstallSequence() == kSequenceFinished) EndSequence(IDOK);
+}
+
+SequenceResult CInstallDlg::RunInstallSequence() {
+  m_dwStatus &= kConnectedBit;
+  const ProbeOutcome probe{(m_dwStatus & kConnectedBit) != 0, m_probe.Starts()};
+  const SequenceResult result = m_sequence.Run(probe, m_nStage);
+  if (result != kSequenceProbeAgain) return result;
+  if (StartProbe() != kProbeRunning) RunSequenceWithoutProbe();
+  return kSequenceStopped;
+}
+
+void CInstallDlg::OnTimer(UINT_PTR nIDEvent) {
+  if (nIDEvent == ConnectivityProbe::kTimerId && !HandleProbeTick()) return;
+  CDialog::OnTimer(nIDEvent);
+}
+
+bool CInstallDlg::HandleProbeTick() {
+  switch (m_probe.Tick()) {
+    case ProbeTick::kAbandoned:
+      return false;
+    case ProbeTick::kCancelled:
+      StopProbe();
+      EndSequence(IDOK);
+      break;
+    case ProbeTick::kTimedOut:
+      StopProbe();
+      if (RunInstallSequence() == kSequenceFinished) EndSequence(IDOK);
+      break;
+    case ProbeTick::kGoesOn:
+      break;
+  }
+  return true;
+}
+
+void CInstallDlg::OnLookupDone(WPARAM wParam, LPARAM lParam) {
+  const ProbeAnswer answer = m_probe.TakeAnswer(wParam, lParam);
+  if (answer == ProbeAnswer::kNotTheProbes) return;
+  if (answer == ProbeAnswer::kHostFound) m_dwStatus |= kConnectedBit;
+  StopProbe();
+  if (RunInstallSequence() == kSequenceFinished) EndSequence(IDCANCEL);
 }

@@ -28,4 +28,9 @@ void InstallComponents(int bitSet, HWND owner);
 // True when every bit of `bits` is set in `bitSet`.
 bool HasComponents(int bitSet, int bits);
 
+// The service's network component on a PC that is online: evaluated, and
+// installed when missing, after which the user is asked once for the
+// launcher's CD (the installation may have asked for the Windows CD).
+void EnsureServiceNetworkComponent(HWND owner);
+
 #endif  // STEPS_EVALUATION_PROGRAM_H

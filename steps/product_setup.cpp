@@ -1,6 +1,6 @@
 #include "steps/product_setup.h"
 
-#include "common/child_program.h"
+#include "common/cd_programs.h"
 #include "common/media.h"
 #include "common/message_pump.h"
 #include "common/registry_access.h"
@@ -33,8 +33,7 @@ int RunProductSetup(HWND owner) {
   if (!CheckMedia(0) && !CheckMedia(0)) return 0;
   WriteRegString(HKEY_LOCAL_MACHINE, kLauncherKey, kInstallSuccessfulValue, "0", 2);
 
-  RunMediaProgram("Setup.exe", "plaxium\\", " PLaxiNow", SW_HIDE, "Unable to run Plaxium installation program (setup.exe)",
-                  MB_RETRYCANCEL, owner);
+  RunCdProgram(CdProgram::kProductSetup, owner);
   WaitForSetupWindow(true, kAppearPolls);
   WaitForSetupWindow(false, kDisappearPolls);
 

@@ -10,3 +10,8 @@ void CSignUpDlg::DoDataExchange(CDataExchange* pDX) {
 
 BEGIN_MESSAGE_MAP(CSignUpDlg, CDialog)
 END_MESSAGE_MAP()
+
+bool UserSignsUp() {
+  CSignUpDlg signUp;
+  return signUp.DoModal() != IDCANCEL;
+}

@@ -17,4 +17,7 @@ class CSignUpDlg : public CDialog {
   DECLARE_MESSAGE_MAP()
 };
 
+// Shows the offer; false when the user gave up the installation.
+bool UserSignsUp();
+
 #endif  // STEPS_SIGN_UP_DLG_H

@@ -7,24 +7,15 @@
 
 namespace {
 
-constexpr const char kQuestionCaption[] = "Installing Plaxium";
-constexpr const char kRefusalCaption[] = "Error Installing Plaxium";
-
 int Refuse(const char* text) {
-  MessageBoxA(nullptr, text, kRefusalCaption, MB_OK);
+  MessageBoxA(nullptr, text, MessageText(kMsgCaptionSystemRefusal), MB_OK);
   return 0;
 }
 
-int RefuseProcessor(MessageEntry phrase) {
+int RefuseProcessor(WORD architecture) {
   char text[512];
-  FormatText(text, sizeof(text), MessageText(kMsgProcessorRefused), MessageText(phrase));
+  FormatText(text, sizeof(text), MessageText(kMsgProcessorRefused), ProcessorPhrase(architecture));
   return Refuse(text);
-}
-
-// The phrase for a refused processor architecture other than Intel.
-MessageEntry ArchitecturePhrase(WORD architecture) {
-  if (architecture >= 1 && architecture <= 3) return static_cast<MessageEntry>(kMsgEarlierIntelChip + architecture);
-  return kMsgUnknownChip;
 }
 
 }  // namespace
@@ -35,12 +26,12 @@ int CheckSystemRequirements() {
   SYSTEM_INFO system;
   GetSystemInfo(&system);
   if (system.wProcessorArchitecture != PROCESSOR_ARCHITECTURE_INTEL) {
-    return RefuseProcessor(ArchitecturePhrase(system.wProcessorArchitecture));
+    return RefuseProcessor(system.wProcessorArchitecture);
   }
   if (system.dwProcessorType == PROCESSOR_INTEL_PENTIUM) return 1;
   if (system.dwProcessorType == PROCESSOR_INTEL_486 &&
-      MessageBoxA(nullptr, MessageText(kMsgAsk486), kQuestionCaption, MB_YESNO) == IDYES) {
+      MessageBoxA(nullptr, MessageText(kMsgAsk486), MessageText(kMsgCaptionSystemQuestion), MB_YESNO) == IDYES) {
     return 1;
   }
-  return RefuseProcessor(kMsgEarlierIntelChip);
+  return RefuseProcessor(PROCESSOR_ARCHITECTURE_INTEL);
 }

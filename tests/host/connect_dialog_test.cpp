@@ -468,7 +468,8 @@ TEST(ConnectDialog, PsiNetInfoRunsTheAccountSetUpThenListsTheEntriesAfreshWithEv
     } else {
       const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes("Plaxium Installation Error");
       ASSERT_EQ(1u, boxes.size());
-      EXPECT_EQ("Unable to run PSI setup program (psisetup.exe)", boxes[0].text);
+      EXPECT_EQ("Unable to run PSINet Internet account setup program (psisetup.exe)", boxes[0].text)
+          << "the account set-up is told with one text wherever it runs";
       EXPECT_EQ(home.DialogWindow(), boxes[0].owner);
       EXPECT_EQ((std::vector<std::string>{"Work"}), after.Control(IDC_SERVICE)->items);
     }

@@ -1,58 +1,76 @@
-// Starting and stopping the probe more than once within one main dialog: a
-// start while a lookup is outstanding, a stop of a stopped probe, a second
-// probe that fails, and a dialog that closes while its probe runs.
+// Starting and stopping the probe more than once: a start while a lookup is
+// outstanding, a stop of a stopped probe, a second probe that fails and what
+// the sequence makes of a repeated failure, and a probe whose window closes
+// while it runs.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
-#include "sequence/install_dlg.h"
+#include "netdetect/connectivity_probe.h"
+#include "res/resource.h"
+#include "sequence/install_sequence.h"
 #include "support/online_pc.h"
 
 namespace {
 
 using testpc::OnlinePc;
 
-constexpr int kMainTemplate = 102;
-
-// A main dialog whose opening runs `steps` on the probe instead of the
-// launcher's own opening, then ends the dialog with IDOK unless the steps
-// ended it first.
-class ProbeSteps : public CInstallDlg {
+// A window with a probe: its opening runs `steps` on the probe and the
+// window, then ends it.
+class ProbeWindow : public CDialog {
  public:
-  explicit ProbeSteps(std::function<void(ProbeSteps&)> steps) : m_steps(std::move(steps)) {}
-
-  using CInstallDlg::CheckProbeResult;
-  using CInstallDlg::RunInstallSequence;
-  using CInstallDlg::StartProbe;
-  using CInstallDlg::StopProbe;
+  using Steps = std::function<void(ConnectivityProbe&, CWnd&)>;
+  explicit ProbeWindow(Steps steps) : CDialog(IDD_INSTALL), m_steps(std::move(steps)) {}
 
  protected:
   BOOL OnInitDialog() override {
     CDialog::OnInitDialog();
-    m_steps(*this);
-    EndSequence(IDOK);
+    m_steps(m_probe, *this);
+    EndDialog(IDOK);
     return FALSE;
   }
 
  private:
-  std::function<void(ProbeSteps&)> m_steps;
+  Steps m_steps;
+  ConnectivityProbe m_probe{*this};
 };
 
-void RunSteps(OnlinePc& home, const std::function<void(ProbeSteps&)>& steps) {
+void RunSteps(OnlinePc& home, const ProbeWindow::Steps& steps) {
   testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&] {
-    ProbeSteps dialog(steps);
-    dialog.DoModal();
+    ProbeWindow window(steps);
+    window.DoModal();
   });
 }
+
+// The main dialog as the sequence sees it: boxes owned by the window, and the
+// results the sequence ended it with.
+class RecordingHost : public SequenceHost {
+ public:
+  explicit RecordingHost(CWnd& window) : m_window(window) {}
+  HWND Owner() const override { return m_window.GetSafeHwnd(); }
+  int ShowMessage(const char* text, const char* caption, UINT type) override {
+    return m_window.MessageBox(text, caption, type);
+  }
+  void EndSequence(int result) override { ends.push_back(result); }
+  void ShowDriversInstalling(bool) override {}
+
+  std::vector<int> ends;
+
+ private:
+  CWnd& m_window;
+};
 
 TEST(ProbeStarts, AStartWhileALookupIsOutstandingChangesNothing) {
   OnlinePc home;
   home.pc.winsock().NeverAnswer();
-  RunSteps(home, [](ProbeSteps& dialog) {
-    EXPECT_EQ(dialog.StartProbe(), 1);
-    EXPECT_EQ(dialog.StartProbe(), 1);
-    dialog.StopProbe();
-    dialog.StopProbe();
+  RunSteps(home, [](ConnectivityProbe& probe, CWnd&) {
+    EXPECT_EQ(probe.Start(), kProbeRunning);
+    EXPECT_EQ(probe.Start(), kProbeRunning);
+    EXPECT_EQ(probe.Starts(), 1);
+    probe.Stop();
+    probe.Stop();
+    EXPECT_FALSE(probe.IsRunning());
   });
 
   EXPECT_EQ(home.pc.winsock().Startups().size(), 1u);
@@ -63,66 +81,56 @@ TEST(ProbeStarts, AStartWhileALookupIsOutstandingChangesNothing) {
   EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
 }
 
+// Two failed probes: only the second failure is told, and the sequence then
+// ends the dialog without running anything. A second start that cannot
+// start at all (Winsock gone meanwhile) is a repeat too.
 TEST(ProbeStarts, OnlyARepeatedFailureIsTold) {
-  OnlinePc home;
-  home.pc.winsock().AnswerLookups(100, win95::kWsaHostNotFound);
-  int first = -1;
-  int second = -1;
-  RunSteps(home, [&](ProbeSteps& dialog) {
-    dialog.StartProbe();
-    dialog.StopProbe();
-    first = dialog.CheckProbeResult();
-    EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
-    dialog.StartProbe();
-    dialog.StopProbe();
-    home.pc.user().Answer("PlaxiNow", IDOK);
-    second = dialog.RunInstallSequence();
-  });
+  for (bool secondStarts : {true, false}) {
+    SCOPED_TRACE(secondStarts ? "the second probe fails" : "the second probe cannot start");
+    OnlinePc home;
+    home.pc.winsock().AnswerLookups(100, win95::kWsaHostNotFound);
+    ProbeResult first = kProbeConnected;
+    SequenceResult second = kSequenceFinished;
+    std::vector<int> ends;
+    RunSteps(home, [&](ConnectivityProbe& probe, CWnd& window) {
+      RecordingHost host(window);
+      InstallSequence sequence(host);
+      probe.Start();
+      probe.Stop();
+      first = sequence.CheckProbeResult({false, probe.Starts()});
+      EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
+      if (!secondStarts) home.pc.winsock().Remove();
+      EXPECT_EQ(probe.Start(), secondStarts ? kProbeRunning : kProbeNotStarted);
+      probe.Stop();
+      EXPECT_EQ(probe.Starts(), 2);
+      home.pc.user().Answer(testpc::kLauncherCaption, IDOK);
+      second = sequence.Run({false, probe.Starts()}, InstallStage::kFresh);
+      ends = host.ends;
+    });
 
-  EXPECT_EQ(first, 0);
-  EXPECT_EQ(second, 0);
-  // The repeated failure ends the main dialog with IDCANCEL.
-  EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDCANCEL);
-  const auto told = home.MessageBoxes("PlaxiNow");
-  ASSERT_EQ(told.size(), 1u);
-  EXPECT_EQ(told[0].text, "Your Internet connection is not working properly.\nClick 'OK' to try again");
-  EXPECT_EQ(told[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
-  EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+    EXPECT_EQ(first, kProbeFailed);
+    EXPECT_EQ(second, kSequenceStopped);
+    EXPECT_EQ(ends, std::vector<int>{IDCANCEL});
+    const auto told = home.MessageBoxes(testpc::kLauncherCaption);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].text, "Your Internet connection is not working properly.\nClick 'OK' to try again");
+    EXPECT_EQ(told[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
+    EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
+  }
 }
 
-// A probe started again that cannot start (Winsock gone meanwhile) is a
-// repeated failure too: the sequence after it tells the user and ends.
-TEST(ProbeStarts, AStartThatFailsCountsAsARepeat) {
-  OnlinePc home;
-  home.pc.winsock().AnswerLookups(100, win95::kWsaHostNotFound);
-  int restarted = -1;
-  RunSteps(home, [&](ProbeSteps& dialog) {
-    dialog.StartProbe();
-    dialog.StopProbe();
-    home.pc.winsock().Remove();
-    restarted = dialog.StartProbe();
-    home.pc.user().Answer("PlaxiNow", IDOK);
-    dialog.RunInstallSequence();
-  });
-
-  EXPECT_EQ(restarted, 0);
-  EXPECT_EQ(home.MessageBoxes("PlaxiNow").size(), 1u);
-  EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
-}
-
-// Closing the main dialog while its probe runs cancels the lookup and
-// releases Winsock.
-TEST(ProbeStarts, ClosingTheDialogStopsItsProbe) {
+// A probe whose window goes while its lookup is outstanding cancels the
+// lookup and releases Winsock.
+TEST(ProbeStarts, AProbeEndsWithItsWindow) {
   OnlinePc home;
   home.pc.winsock().NeverAnswer();
-  RunSteps(home, [](ProbeSteps& dialog) { EXPECT_EQ(dialog.StartProbe(), 1); });
+  RunSteps(home, [](ConnectivityProbe& probe, CWnd&) { EXPECT_EQ(probe.Start(), kProbeRunning); });
 
   ASSERT_EQ(home.pc.winsock().Lookups().size(), 1u);
   ASSERT_EQ(home.pc.winsock().Cancels().size(), 1u);
   EXPECT_EQ(home.pc.winsock().Cancels()[0].handle, home.pc.winsock().Lookups()[0].handle);
   EXPECT_EQ(home.pc.winsock().Cleanups().size(), 1u);
   EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
-  EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ constexpr const char kGreetingCaption[] = "Plaxium Installation";
 constexpr const char kProbeCaption[] = "Plaxium Internet Connection Test";
 constexpr const char kSetupWindowTitle[] = "Plaxium Setup";
 constexpr int kProbeTemplate = 103;
+constexpr const char kLauncherCaption[] = "PlaxiNow";
 constexpr const char kWelcomeCaption[] = "Connect to Plaxium";
 constexpr const char kCdPromptCaption[] = "Plaxium Install";
 constexpr const char kStage2Greeting[] = "Install Plaxium Software";

@@ -1,0 +1,75 @@
+#include "netdetect/connectivity_probe.h"
+
+#include <winsock.h>
+
+#include "res/product_settings.h"
+
+namespace {
+
+constexpr WORD kWinsockVersion = 0x0101;
+constexpr UINT kProbeIntervalMs = 1000;
+constexpr int kProbeTimeoutTick = 6;
+
+}  // namespace
+
+ConnectivityProbe::ConnectivityProbe(CWnd& window) : m_window(window) {}
+
+void ConnectivityProbe::Reset() {
+  Stop();
+  m_nProbeStarts = 0;
+}
+
+ProbeStart ConnectivityProbe::Start() {
+  if (m_hLookup != nullptr) return kProbeRunning;
+  ++m_nProbeStarts;
+  if (!m_winsock.IsBound() && !m_winsock.Bind()) return kProbeNotStarted;
+  WSADATA startup = {};
+  if (m_winsock.Startup(kWinsockVersion, &startup) != 0) return kProbeNotStarted;
+  if (startup.wVersion < kWinsockVersion) return kProbeNotStarted;
+  m_nTicks = 0;
+  m_hLookup = m_winsock.AsyncGetHostByName(m_window.GetSafeHwnd(), kLookupDoneMessage, PLAXINOW_PROBE_HOST,
+                                           m_lookupBuffer, sizeof(m_lookupBuffer));
+  if (m_hLookup == nullptr) return kProbeNotStarted;
+  m_nTimerId = m_window.SetTimer(kTimerId, kProbeIntervalMs, nullptr);
+  // The timer is the probe's only time-out: without it a lookup that never
+  // answers would leave the window waiting for ever, so the probe counts as
+  // not started and its owner stops it.
+  if (m_nTimerId == 0) return kProbeNotStarted;
+  return kProbeRunning;
+}
+
+void ConnectivityProbe::Stop() {
+  if (m_nTimerId != 0) {
+    m_window.KillTimer(m_nTimerId);
+    m_nTimerId = 0;
+  }
+  if (m_hLookup != nullptr) {
+    m_winsock.CancelAsyncRequest(m_hLookup);
+    m_hLookup = nullptr;
+  }
+  if (m_winsock.IsBound()) m_winsock.Cleanup();
+  m_winsock.Unbind();
+  m_probeDlg.Release();
+}
+
+ProbeAnswer ConnectivityProbe::TakeAnswer(WPARAM wParam, LPARAM lParam) const {
+  if (m_hLookup == nullptr || m_hLookup != reinterpret_cast<HANDLE>(wParam)) return ProbeAnswer::kNotTheProbes;
+  return HIWORD(lParam) == 0 ? ProbeAnswer::kHostFound : ProbeAnswer::kHostNotFound;
+}
+
+ProbeTick ConnectivityProbe::Tick() {
+  // A timer message with no probe running (any program can post one) does
+  // nothing.
+  if (m_hLookup == nullptr) return ProbeTick::kGoesOn;
+  const int tick = ++m_nTicks;
+  if (m_probeDlg.Get() == nullptr) {
+    return m_probeDlg.Show(&m_window) != nullptr ? ProbeTick::kGoesOn : ProbeTick::kAbandoned;
+  }
+  CProbeDlg* const shown = m_probeDlg.Get();
+  const BOOL cancelled = shown->TakeCancel();
+  if (m_probeDlg.Get() != shown) return ProbeTick::kAbandoned;
+  if (cancelled) return ProbeTick::kCancelled;
+  if (tick >= kProbeTimeoutTick) return ProbeTick::kTimedOut;
+  shown->StepIt();
+  return m_probeDlg.Get() == shown ? ProbeTick::kGoesOn : ProbeTick::kAbandoned;
+}
