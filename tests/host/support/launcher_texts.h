@@ -33,7 +33,8 @@ constexpr const char* kMainDialogCaption = kGreetingCaption;
 
 // ---- Message boxes.
 // The CD prompt, with the request phrase of a configuration file that sets
-// none, and the phrase of one that sets it empty with nothing in "TROZ".
+// none, and the fixed phrase that fills an empty one when "TROZ" has none to
+// give.
 constexpr const char kCdPromptCaption[] = "Plaxium Install";
 constexpr const char kDefaultCdPhrase[] = "Please Insert The Plaxium Install CD.";
 constexpr const char kFallbackCdPhrase[] = "Please Make Sure the Plaxium CD is in the Drive.";
