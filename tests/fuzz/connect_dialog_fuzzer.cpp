@@ -37,7 +37,7 @@ using win95::PhonebookEntry;
 using win95::RasCall;
 
 constexpr char kAccountSetUp[] = "D:\\plaxium\\PSI\\Psisetup.exe";
-const char* const kEntryNames[] = {"Work", "PSINet Interramp", "Local Area Network", "psinet", "Home"};
+const char* const kEntryNames[] = {"Work", "PSINet Interramp", testpc::kLanEntry, "psinet", "Home"};
 // What the input's passwords start with, so that none can be a text the
 // launcher shows of its own.
 constexpr char kPasswordMark[] = "pass:";
@@ -162,7 +162,7 @@ bool ScheduleStrayNotifications(FuzzedDataProvider& input, testpc::DialUpPc& hom
     const UINT state = StateFrom(input, 0xFFFFFFFF);
     const DWORD error = ErrorFrom(input);
     home.pc.clock().Schedule(at, [&home, state, error] {
-      const HWND dialog = FindWindowA(nullptr, testpc::kConnectDialogCaption);
+      const HWND dialog = FindWindowA(nullptr, testpc::kConnectCaption);
       if (dialog == nullptr) return;
       const UINT registered = RegisterWindowMessageA("RasDialEvent");
       home.pc.desktop().SendFromOutside(dialog, registered != 0 ? registered : WM_RASDIALEVENT, state, error);
@@ -262,7 +262,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ScheduleConnections(input, home);
   const bool strayNotifications = ScheduleStrayNotifications(input, home);
   PlaceAccountSetUp(input, home);
-  ScriptPerson(input, home.pc.user().OnDialog(testpc::kConnectDialogCaption), phonebook);
+  ScriptPerson(input, home.pc.user().OnDialog(testpc::kConnectCaption), phonebook);
   fuzz::LetInputAnswer(home.pc.user(), input);
 
   INT_PTR result = 0;

@@ -7,12 +7,13 @@
 #include <vector>
 
 #include "res/resource.h"
+#include "support/launcher_texts.h"
 
 namespace fuzz {
 namespace {
 
-constexpr char kWelcomeCaption[] = "Connect to Plaxium";
-constexpr char kProbeCaption[] = "Plaxium Internet Connection Test";
+using testpc::kProbeCaption;
+using testpc::kWelcomeCaption;
 
 // How long the user takes, from at once to longer than the probe's time-out.
 constexpr DWORD kDelaysMs[8] = {0, 10, 300, 999, 1000, 2500, 5999, 20000};

@@ -198,8 +198,8 @@ void MoveCd(FuzzedDataProvider& input, testpc::OnlinePc& home, const CdPrograms&
 // Messages with harmless arguments (no pointers) that other programs, or
 // Windows, post or send to the launcher's windows at times the input says.
 void ScheduleStrayMessages(FuzzedDataProvider& input, testpc::OnlinePc& home) {
-  static const char* const kWindows[] = {"Plaxium Installation", "Plaxium Internet Connection Test",
-                                         "Connect to Plaxium"};
+  static const char* const kWindows[] = {testpc::kMainDialogCaption, testpc::kProbeCaption,
+                                         testpc::kWelcomeCaption};
   static const UINT kMessages[] = {WM_USER + 1, WM_TIMER, WM_COMMAND, WM_NULL, WM_CLOSE, WM_QUERYENDSESSION,
                                    WM_USER + 2, WM_USER + 100};
   const size_t count = input.ConsumeIntegralInRange<size_t>(0, 6);

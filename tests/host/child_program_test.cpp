@@ -16,7 +16,7 @@ namespace {
 
 using testpc::LauncherPc;
 
-constexpr const char kErrorCaption[] = "Plaxium Installation Error";
+constexpr const char* kErrorCaption = testpc::kRunnerErrorCaption;
 constexpr const char kErrorText[] = "Unable to run the test program";
 
 int g_ticks = 0;
@@ -125,7 +125,7 @@ TEST(RunMediaProgram, DispatchesTheLaunchersMessagesWhileItWaits) {
 TEST(RunMediaProgram, CancellingTheCdPromptRunsNothingAndTellsNothingElse) {
   ToolPc home;
   home.EjectCd();
-  home.pc.user().Answer("Plaxium Install", IDCANCEL);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDCANCEL);
 
   const int bitSet = home.Run("-e");
 

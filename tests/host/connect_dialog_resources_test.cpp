@@ -28,7 +28,7 @@ TEST(ConnectDialogResources, TheTemplateIsAnExtendedDialogWithContextHelp) {
   EXPECT_EQ(DWORD{WS_EX_CONTEXTHELP}, dialog.exStyle);
   EXPECT_EQ(276, dialog.rect.cx);
   EXPECT_EQ(263, dialog.rect.cy);
-  EXPECT_EQ("Select Internet Service Connection", dialog.caption);
+  EXPECT_EQ(testpc::kConnectCaption, dialog.caption);
   EXPECT_EQ("MS Sans Serif", dialog.fontName);
   EXPECT_EQ(8, dialog.pointSize);
 }
@@ -48,7 +48,7 @@ TEST(ConnectDialogResources, TheControlsComeInTabOrder) {
        "Please select the Internet service provider you wish to use to connect to Plaxium by selecting that "
        "service from the \"Service\" pull-down menu below.  If necessary, enter your password for that Internet "
        "service provider.  "},
-      {IDC_PSINET_INFO, "Button", kButton, 199, 224, 50, 14, "&PSINet Info"},
+      {IDC_PSINET_INFO, "Button", kButton, 199, 224, 50, 14, testpc::kPsinetInfoButton},
       {IDC_CONNECT_STATUS, "Static", kText, 17, 154, 222, 21, ""},
       {IDC_STATIC, "Button", kChild | BS_GROUPBOX, 17, 180, 240, 65, "Optional"},
       {IDC_STATIC, "Static", kText, 26, 113, 226, 18,
@@ -65,14 +65,12 @@ TEST(ConnectDialogResources, TheDialogsStrings) {
     UINT id;
     const char* text;
   } strings[] = {
-      {IDS_LAN_ENTRY, "Local Area Network"},
-      {IDS_CANNOT_EDIT_ENTRY, "Sorry, you cannot edit this entry."},
-      {IDS_CONNECTION_CANCELLED, "Connection cancelled."},
-      {IDS_CONNECTION_FAILED, "Network Connection Failed."},
-      {IDS_CONNECTION_PROBLEM,
-       "Plaxium is having problems establishing a Dial-Up Networking connection. Please contact your Internet "
-       "Service Provider."},
-      {IDS_CONNECTED_TO, "Connected to %s."},
+      {IDS_LAN_ENTRY, testpc::kLanEntry},
+      {IDS_CANNOT_EDIT_ENTRY, testpc::kCannotEditText},
+      {IDS_CONNECTION_CANCELLED, testpc::kCancelledText},
+      {IDS_CONNECTION_FAILED, testpc::kFailedText},
+      {IDS_CONNECTION_PROBLEM, testpc::kConnectionProblemText},
+      {IDS_CONNECTED_TO, testpc::kConnectedFormat},
   };
   testpc::LauncherPc home;
   testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&] {

@@ -28,16 +28,15 @@ using win95::DialStep;
 using win95::PhonebookEntry;
 using win95::RasCall;
 
-constexpr const char* kCaption = testpc::kConnectDialogCaption;
-constexpr char kMessageCaption[] = "PLaxium";
-constexpr char kEstablishing[] = "Establishing Connection...";
-constexpr char kCancelled[] = "Connection cancelled.";
-constexpr char kFailed[] = "Network Connection Failed.";
-constexpr char kProblem[] =
-    "Plaxium is having problems establishing a Dial-Up Networking connection. Please contact your Internet "
-    "Service Provider.";
-constexpr char kCannotEdit[] = "Sorry, you cannot edit this entry.";
-constexpr char kLan[] = "Local Area Network";
+using testpc::kCancelledText;
+using testpc::kCannotEditText;
+using testpc::kConnectCaption;
+using testpc::kConnectMessageCaption;
+using testpc::kConnectionProblemText;
+using testpc::kEstablishingText;
+using testpc::kFailedText;
+using testpc::kLanEntry;
+
 constexpr char kAllEnabled[] = "service user password settings connect cancel psinet";
 // RAS's error codes for a port in use, a line without carrier and a refused log-in.
 constexpr DWORD kPortNotAvailable = 633;
@@ -62,9 +61,9 @@ constexpr char kAccountSetUp[] = "D:\\plaxium\\PSI\\Psisetup.exe";
 struct DialUpPc : testpc::DialUpPc {
   using testpc::DialUpPc::DialUpPc;
 
-  win95::DialogScript& Person() { return pc.user().OnDialog(kCaption); }
+  win95::DialogScript& Person() { return pc.user().OnDialog(kConnectCaption); }
 
-  std::vector<std::string> StatusTexts() { return pc.screen().TextsOf(kCaption, IDC_CONNECT_STATUS); }
+  std::vector<std::string> StatusTexts() { return pc.screen().TextsOf(kConnectCaption, IDC_CONNECT_STATUS); }
   std::string LastStatus() {
     const std::vector<std::string> texts = StatusTexts();
     return texts.empty() ? "" : texts.back();
@@ -73,7 +72,7 @@ struct DialUpPc : testpc::DialUpPc {
   std::vector<RasCall> Calls(RasCall::Function function) { return pc.ras().CallsOf(function); }
   // Sends RAS's notification to the dialog, as RAS does from its own thread.
   void Notify(RASCONNSTATE state, DWORD error) {
-    const HWND dialog = FindWindowA(nullptr, kCaption);
+    const HWND dialog = FindWindowA(nullptr, kConnectCaption);
     ASSERT_NE(nullptr, dialog);
     pc.desktop().SendFromOutside(dialog, RegisterWindowMessageA("RasDialEvent"), state, error);
   }
@@ -88,7 +87,7 @@ struct DialUpPc : testpc::DialUpPc {
   // disabled, that is while a hang-up waits; greyedActs counts it.
   void OnceCancelIsGreyed(std::function<void(HWND)> act) {
     watch_ = [this, act] {
-      const HWND dialog = FindWindowA(nullptr, kCaption);
+      const HWND dialog = FindWindowA(nullptr, kConnectCaption);
       if (dialog != nullptr && greyedActs == 0 && !IsWindowEnabled(GetDlgItem(dialog, IDCANCEL))) {
         act(dialog);
         ++greyedActs;
@@ -128,7 +127,7 @@ std::string TextOf(const win95::DialogView& view, int id) {
 // When static control 1012 first showed `text`; 0 when it never did.
 DWORD FirstShown(const win95::Screen& screen, const std::string& text) {
   for (const win95::StaticTextRecord& record : screen.staticTexts()) {
-    if (record.dialogCaption == kCaption && record.controlId == IDC_CONNECT_STATUS && record.text == text) {
+    if (record.dialogCaption == kConnectCaption && record.controlId == IDC_CONNECT_STATUS && record.text == text) {
       return record.at;
     }
   }
@@ -157,11 +156,11 @@ TEST(ConnectDialog, ADialShowsEachStepInTurnAndEndsWithOkAfterAPauseThatDispatch
     const INT_PTR result = home.RunDialog([](CConnectDlg&) { SetTimer(nullptr, 0, 100, NoteTick); });
 
     EXPECT_EQ(IDOK, result);
-    EXPECT_EQ((std::vector<std::string>{"", kEstablishing, "Initializing Modem...", "Modem initialized.",
-                                        "Connecting to Work...", "Sending Work Login...", "Login Accepted.",
-                                        "Connected to Work."}),
+    EXPECT_EQ((std::vector<std::string>{"", kEstablishingText, testpc::kOpeningPortText, testpc::kPortOpenedText,
+                                        testpc::ConnectingText("Work"), testpc::LoginText("Work"),
+                                        testpc::kAuthenticatedText, testpc::ConnectedText("Work")}),
               home.StatusTexts());
-    const DWORD connectedAt = FirstShown(home.pc.screen(), "Connected to Work.");
+    const DWORD connectedAt = FirstShown(home.pc.screen(), testpc::ConnectedText("Work"));
     ASSERT_NE(0u, connectedAt);
     EXPECT_GE(home.Shown().endedAt - connectedAt, 2000u) << "the text stands for 2 s before the dialog ends";
     for (DWORD tick : g_ticks) {
@@ -190,7 +189,7 @@ TEST(ConnectDialog, ARefusedDialLeavesTheDialogIdleWithoutAMessage) {
 
     ASSERT_EQ(1u, home.Looks().size());
     EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
-    EXPECT_EQ(kEstablishing, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+    EXPECT_EQ(kEstablishingText, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
     EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
     const std::vector<RasCall> dials = home.Calls(RasCall::Function::kDial);
     ASSERT_EQ(1u, dials.size());
@@ -214,16 +213,16 @@ TEST(ConnectDialog, CancelWhileDiallingStopsTheDialAndASecondCancelEndsTheDialog
   // The service list too: a pick would show another entry's name and
   // enable Settings and the credential boxes while Work is dialled.
   EXPECT_EQ("cancel", Enabled(home.Looks()[0])) << "while dialling";
-  EXPECT_EQ("Connecting to Work...", TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+  EXPECT_EQ(testpc::ConnectingText("Work"), TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
   EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[1])) << "after the first Cancel";
-  EXPECT_EQ(kCancelled, TextOf(home.Looks()[1], IDC_CONNECT_STATUS));
+  EXPECT_EQ(kCancelledText, TextOf(home.Looks()[1], IDC_CONNECT_STATUS));
   const std::vector<RasCall> dials = home.Calls(RasCall::Function::kDial);
   const std::vector<RasCall> hangUps = home.Calls(RasCall::Function::kHangUp);
   ASSERT_EQ(1u, dials.size());
   ASSERT_EQ(1u, hangUps.size()) << "the second Cancel has nothing to hang up";
   EXPECT_EQ(dials[0].connection, hangUps[0].connection);
   EXPECT_TRUE(home.pc.ras().Connections().empty()) << "the hang-up was waited for";
-  EXPECT_EQ(kCancelled, home.LastStatus());
+  EXPECT_EQ(kCancelledText, home.LastStatus());
   EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
 }
 
@@ -243,7 +242,7 @@ TEST(ConnectDialog, CancelEscapeAndTheCloseBoxBeforeAnyConnectEndTheDialog) {
 
     EXPECT_EQ(IDCANCEL, home.RunDialog());
 
-    EXPECT_EQ((std::vector<std::string>{"", kCancelled}), home.StatusTexts());
+    EXPECT_EQ((std::vector<std::string>{"", kCancelledText}), home.StatusTexts());
     EXPECT_TRUE(home.Calls(RasCall::Function::kDial).empty());
     EXPECT_TRUE(home.Calls(RasCall::Function::kHangUp).empty());
     EXPECT_EQ("", home.pc.user().Unfinished());
@@ -256,14 +255,14 @@ TEST(ConnectDialog, AFailedConnectionIsToldAndEveryControlIsEnabledAfterwards) {
     const char* entry;
     bool dialling;  // else the failure arrives late, while the dialog is idle
   } cases[] = {
-      {"the local network's entry fails while dialling", kLan, true},
+      {"the local network's entry fails while dialling", kLanEntry, true},
       {"a failure arrives late while idle", "Work", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DialUpPc home({Entry(c.entry, "pat")});
     home.pc.ras().ScriptDial(c.entry, {{300, RASCS_OpenPort, 0}, {300, RASCS_Disconnected, kNoCarrier}});
-    home.pc.user().Answer(kMessageCaption, IDOK);
+    home.pc.user().Answer(kConnectMessageCaption, IDOK);
     win95::DialogScript& person = home.Person();
     if (c.dialling) {
       person.Click(IDOK);
@@ -274,16 +273,16 @@ TEST(ConnectDialog, AFailedConnectionIsToldAndEveryControlIsEnabledAfterwards) {
 
     EXPECT_EQ(IDCANCEL, home.RunDialog());
 
-    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kMessageCaption);
+    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kConnectMessageCaption);
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(kProblem, boxes[0].text);
+    EXPECT_EQ(kConnectionProblemText, boxes[0].text);
     EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONSTOP), boxes[0].style);
     EXPECT_EQ(home.DialogWindow(), boxes[0].owner);
-    EXPECT_GE(boxes[0].shownAt, FirstShown(home.pc.screen(), kFailed)) << "the status line first";
-    EXPECT_NE(0u, FirstShown(home.pc.screen(), kFailed));
+    EXPECT_GE(boxes[0].shownAt, FirstShown(home.pc.screen(), kFailedText)) << "the status line first";
+    EXPECT_NE(0u, FirstShown(home.pc.screen(), kFailedText));
     ASSERT_EQ(1u, home.Looks().size());
     EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0])) << "the credential boxes and Settings included";
-    EXPECT_EQ(kFailed, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+    EXPECT_EQ(kFailedText, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
     EXPECT_EQ(c.dialling ? 1u : 0u, home.Calls(RasCall::Function::kHangUp).size())
         << "the failed connection is hung up";
     EXPECT_TRUE(home.pc.ras().Connections().empty());
@@ -299,7 +298,7 @@ TEST(ConnectDialog, AnEntryAlreadyConnectedIsAdoptedWithoutDialling) {
 
   EXPECT_TRUE(home.Calls(RasCall::Function::kDial).empty());
   EXPECT_TRUE(home.Calls(RasCall::Function::kHangUp).empty());
-  const DWORD connectedAt = FirstShown(home.pc.screen(), "Connected to Work.");
+  const DWORD connectedAt = FirstShown(home.pc.screen(), testpc::ConnectedText("Work"));
   ASSERT_NE(0u, connectedAt);
   EXPECT_GE(home.Shown().endedAt, connectedAt + 2000);
   ASSERT_EQ(1u, home.pc.ras().Connections().size());
@@ -322,7 +321,8 @@ TEST(ConnectDialog, TheDialogStartsOnThePreferredEntry) {
        "service user password settings connect cancel", {"psinet dial-up"}},
       {"no PSINet entry", {Entry("My Provider"), Entry("Work")}, "My Provider", kAllEnabled, {"My Provider"}},
       {"an empty phonebook", {}, "", kAllEnabled, {}},
-      {"the local network's entry", {Entry(kLan), Entry("Work")}, kLan, "service connect cancel psinet", {}},
+      {"the local network's entry", {Entry(kLanEntry), Entry("Work")}, kLanEntry, "service connect cancel psinet",
+       {}},
       {"the local network's name in another case", {Entry("LOCAL AREA NETWORK")}, "LOCAL AREA NETWORK",
        kAllEnabled, {"LOCAL AREA NETWORK"}},
   };
@@ -411,7 +411,7 @@ TEST(ConnectDialog, SettingsOpensTheEditorForTheSelectedEntryOrSaysItCannot) {
     SCOPED_TRACE(editError == 0 ? "the editor opens" : "the entry cannot be edited");
     DialUpPc home({Entry("Work"), Entry("Home")});
     home.pc.ras().RefuseEdits(editError);
-    if (editError != 0) home.pc.user().Answer(kMessageCaption, IDOK);
+    if (editError != 0) home.pc.user().Answer(kConnectMessageCaption, IDOK);
     home.Person().Select(IDC_SERVICE, "Home").Click(IDC_SETTINGS).Click(IDCANCEL);
 
     EXPECT_EQ(IDCANCEL, home.RunDialog());
@@ -421,10 +421,10 @@ TEST(ConnectDialog, SettingsOpensTheEditorForTheSelectedEntryOrSaysItCannot) {
     EXPECT_EQ("Home", edits[0].entryName) << "the entry the selection change stored";
     EXPECT_EQ(home.DialogWindow(), edits[0].window);
     EXPECT_FALSE(edits[0].phonebookGiven);
-    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kMessageCaption);
+    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kConnectMessageCaption);
     ASSERT_EQ(editError == 0 ? 0u : 1u, boxes.size());
     if (editError == 0) continue;
-    EXPECT_EQ(kCannotEdit, boxes[0].text);
+    EXPECT_EQ(kCannotEditText, boxes[0].text);
     EXPECT_EQ(static_cast<UINT>(MB_OK | MB_ICONINFORMATION), boxes[0].style);
     EXPECT_EQ(home.DialogWindow(), boxes[0].owner);
   }
@@ -446,7 +446,7 @@ TEST(ConnectDialog, PsiNetInfoRunsTheAccountSetUpThenListsTheEntriesAfreshWithEv
         return run;
       });
     } else {
-      home.pc.user().Answer("Plaxium Installation Error", IDCANCEL);
+      home.pc.user().Answer(testpc::kRunnerErrorCaption, IDCANCEL);
     }
     home.Person().Click(IDC_PSINET_INFO).Wait(1000).Look().Wait(4000).Look().Click(IDCANCEL);
 
@@ -466,7 +466,7 @@ TEST(ConnectDialog, PsiNetInfoRunsTheAccountSetUpThenListsTheEntriesAfreshWithEv
       EXPECT_EQ("PSINet Interramp", TextOf(after, IDC_SERVICE));
       EXPECT_EQ("new", TextOf(after, IDC_USER_NAME));
     } else {
-      const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes("Plaxium Installation Error");
+      const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(testpc::kRunnerErrorCaption);
       ASSERT_EQ(1u, boxes.size());
       EXPECT_EQ("Unable to run PSINet Internet account setup program (psisetup.exe)", boxes[0].text)
           << "the account set-up is told with one text wherever it runs";
@@ -487,7 +487,7 @@ TEST(ConnectDialog, WithoutTheLibraryOrOneOfItsFunctionsTheDialogStillOpensAndRe
     } else {
       home.pc.ras().ProvideWithout(function);
     }
-    home.pc.user().Answer(kMessageCaption, IDOK);
+    home.pc.user().Answer(kConnectMessageCaption, IDOK);
     home.Person().Look().Click(IDOK).Look().Click(IDC_SETTINGS).Click(IDCANCEL);
     UINT counted = 99;
 
@@ -497,10 +497,10 @@ TEST(ConnectDialog, WithoutTheLibraryOrOneOfItsFunctionsTheDialogStillOpensAndRe
     ASSERT_EQ(2u, home.Looks().size());
     EXPECT_TRUE(home.Looks()[0].Control(IDC_SERVICE)->items.empty());
     EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[1])) << "after the refused dial";
-    EXPECT_EQ(kEstablishing, TextOf(home.Looks()[1], IDC_CONNECT_STATUS));
-    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kMessageCaption);
+    EXPECT_EQ(kEstablishingText, TextOf(home.Looks()[1], IDC_CONNECT_STATUS));
+    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kConnectMessageCaption);
     ASSERT_EQ(1u, boxes.size());
-    EXPECT_EQ(kCannotEdit, boxes[0].text);
+    EXPECT_EQ(kCannotEditText, boxes[0].text);
   }
 }
 
@@ -518,7 +518,7 @@ TEST(ConnectDialog, EnumEntriesBeforeTheDialogHasAWindowCountsAndTouchesNoContro
 
     home.RunDialog([&](CConnectDlg& dialog) {
       counted = dialog.EnumEntries();
-      windowBefore = dialog.GetSafeHwnd() != nullptr || FindWindowA(nullptr, kCaption) != nullptr;
+      windowBefore = dialog.GetSafeHwnd() != nullptr || FindWindowA(nullptr, kConnectCaption) != nullptr;
     });
 
     EXPECT_EQ(c.phonebook.size(), counted);
@@ -540,7 +540,7 @@ TEST(ConnectDialog, TheCloseBoxWhileAHangUpWaitsDoesNotStopTheDialAgain) {
     DialUpPc home({Entry("Work", "pat")});
     if (c.failure) {
       home.pc.ras().ScriptDial("Work", {{300, RASCS_OpenPort, 0}, {300, RASCS_Disconnected, kNoCarrier}});
-      home.pc.user().Answer(kMessageCaption, IDOK);
+      home.pc.user().Answer(kConnectMessageCaption, IDOK);
     } else {
       home.pc.ras().ScriptDial("Work", DialThatHangsOn());
     }
@@ -572,7 +572,7 @@ TEST(ConnectDialog, EscapeStillCancelsADialStartedWithAClickOnConnect) {
 
   ASSERT_EQ(2u, home.Looks().size());
   EXPECT_TRUE(home.Looks()[0].Control(IDCANCEL)->focused);
-  EXPECT_EQ(kCancelled, TextOf(home.Looks()[1], IDC_CONNECT_STATUS)) << "the first Escape stops the dial";
+  EXPECT_EQ(kCancelledText, TextOf(home.Looks()[1], IDC_CONNECT_STATUS)) << "the first Escape stops the dial";
   EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[1]));
   EXPECT_TRUE(home.Looks()[1].Control(IDC_PASSWORD)->focused) << "Cancel lost the focus while the hang-up waited";
 }
@@ -592,10 +592,10 @@ TEST(ConnectDialog, AConnectionReportedDuringTheHangUpOfACancelIsNoSuccess) {
   EXPECT_EQ(IDCANCEL, home.RunDialog());
 
   EXPECT_EQ(1, home.greyedActs);
-  EXPECT_EQ(0u, FirstShown(home.pc.screen(), "Connected to Work."));
+  EXPECT_EQ(0u, FirstShown(home.pc.screen(), testpc::ConnectedText("Work")));
   ASSERT_EQ(1u, home.Looks().size()) << "the dialog stayed open";
   EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
-  EXPECT_EQ(kCancelled, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+  EXPECT_EQ(kCancelledText, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
   EXPECT_TRUE(home.pc.ras().Connections().empty());
 }
 
@@ -612,8 +612,8 @@ TEST(ConnectDialog, AFailureReportedWhileAnotherBoxIsUpIsToldOverItAndTheDialogC
     SCOPED_TRACE(c.name);
     DialUpPc home({Entry("Work", "pat")});
     home.pc.ras().RefuseEdits(ERROR_CANNOT_FIND_PHONEBOOK_ENTRY);
-    home.pc.user().Answer(kMessageCaption, IDOK).After(1500);
-    home.pc.user().Answer(kMessageCaption, IDOK).After(2000);
+    home.pc.user().Answer(kConnectMessageCaption, IDOK).After(1500);
+    home.pc.user().Answer(kConnectMessageCaption, IDOK).After(2000);
     win95::DialogScript& person = home.Person();
     if (c.settingsFirst) {
       person.Click(IDC_SETTINGS);
@@ -626,13 +626,13 @@ TEST(ConnectDialog, AFailureReportedWhileAnotherBoxIsUpIsToldOverItAndTheDialogC
 
     EXPECT_EQ(IDCANCEL, home.RunDialog());
 
-    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kMessageCaption);
+    const std::vector<win95::MessageBoxRecord> boxes = home.MessageBoxes(kConnectMessageCaption);
     ASSERT_EQ(2u, boxes.size());
-    EXPECT_EQ(c.settingsFirst ? kCannotEdit : kProblem, boxes[0].text);
-    EXPECT_EQ(kProblem, boxes[1].text);
+    EXPECT_EQ(c.settingsFirst ? kCannotEditText : kConnectionProblemText, boxes[0].text);
+    EXPECT_EQ(kConnectionProblemText, boxes[1].text);
     ASSERT_EQ(1u, home.Looks().size());
     EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
-    EXPECT_EQ(kFailed, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+    EXPECT_EQ(kFailedText, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
   }
 }
 
@@ -640,13 +640,13 @@ TEST(ConnectDialog, NoPasswordReachesTheDebuggerOutputOrAMessageBox) {
   DialUpPc home({Entry("Work", "pat", "stored-secret", true)});
   home.pc.ras().ScriptDial("Work", {{300, RASCS_OpenPort, 0}, {300, RASCS_Disconnected, kAuthenticationFailure}});
   home.pc.ras().RefuseEdits(ERROR_CANNOT_FIND_PHONEBOOK_ENTRY);
-  for (int box = 0; box < 3; ++box) home.pc.user().Answer(kMessageCaption, IDOK);
+  for (int box = 0; box < 3; ++box) home.pc.user().Answer(kConnectMessageCaption, IDOK);
   home.Person().Click(IDOK).Wait(2000).Type(IDC_PASSWORD, "typed-secret").Click(IDOK).Wait(2000).Click(IDC_SETTINGS).Click(
       IDCANCEL);
 
   EXPECT_EQ(IDCANCEL, home.RunDialog());
 
-  ASSERT_EQ(3u, home.MessageBoxes(kMessageCaption).size());
+  ASSERT_EQ(3u, home.MessageBoxes(kConnectMessageCaption).size());
   std::vector<std::string> shown = home.pc.system().DebugOutput();
   for (const win95::MessageBoxRecord& box : home.pc.screen().messageBoxes()) {
     shown.push_back(box.text);

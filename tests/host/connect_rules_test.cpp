@@ -17,9 +17,8 @@
 
 namespace {
 
+using testpc::kLanEntry;
 using testras::FakeRas;
-
-constexpr char kLan[] = "Local Area Network";
 
 std::vector<RASENTRYNAMEA> EntryNames(const std::vector<std::string>& names) {
   std::vector<RASENTRYNAMEA> entries(names.size() + 1);
@@ -60,7 +59,7 @@ TEST(ConnectRules, OnlyTheExactLanEntryNeedsNoCredentials) {
     BOOL lan;
   };
   const Case cases[] = {
-      {"Local Area Network", TRUE},
+      {kLanEntry, TRUE},
       {"local area network", FALSE},
       {"Local Area Network 2", FALSE},
       {"Local Area", FALSE},
@@ -68,7 +67,7 @@ TEST(ConnectRules, OnlyTheExactLanEntryNeedsNoCredentials) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.entry);
-    EXPECT_EQ(c.lan, IsLanEntry(c.entry, kLan));
+    EXPECT_EQ(c.lan, IsLanEntry(c.entry, kLanEntry));
   }
 }
 
@@ -94,7 +93,7 @@ TEST_F(ConnectRulesOverRas, AnEntrysCredentialsComeFromRasUnlessItIsTheLan) {
       {"stored with its password", "Work", 0, TRUE, true, 1, TRUE, "me", "secret"},
       {"stored without a password", "Work", 0, FALSE, true, 1, TRUE, "me", ""},
       {"nothing stored", "Work", ERROR_CANNOT_FIND_PHONEBOOK_ENTRY, TRUE, true, 0, TRUE, "", ""},
-      {"the LAN entry", kLan, 0, TRUE, false, 1, FALSE, "", ""},
+      {"the LAN entry", kLanEntry, 0, TRUE, false, 1, FALSE, "", ""},
       {"the LAN's name in other letters", "LOCAL AREA NETWORK", 0, TRUE, true, 1, TRUE, "me", "secret"},
   };
   const CRasApi ras(fake_.Table());
@@ -105,7 +104,7 @@ TEST_F(ConnectRulesOverRas, AnEntrysCredentialsComeFromRasUnlessItIsTheLan) {
     fake_.passwordReturned = c.passwordReturned;
     fake_.storedUserName = "me";
     fake_.storedPassword = "secret";
-    const EntryCredentials credentials = LookUpEntryCredentials(ras, c.entry.c_str(), kLan);
+    const EntryCredentials credentials = LookUpEntryCredentials(ras, c.entry.c_str(), kLanEntry);
     EXPECT_EQ(c.result, credentials.nResult);
     EXPECT_EQ(c.enabled, credentials.bEnableFields);
     EXPECT_STREQ(c.userName, credentials.strUserName);
@@ -118,7 +117,7 @@ TEST_F(ConnectRulesOverRas, RasIsAskedWithAZeroFilledRequestForTheNameCut) {
   const CRasApi ras(fake_.Table());
   for (const std::string& entry : {std::string("Work"), std::string(300, 'w')}) {
     SCOPED_TRACE(entry.size());
-    LookUpEntryCredentials(ras, entry.c_str(), kLan);
+    LookUpEntryCredentials(ras, entry.c_str(), kLanEntry);
     RASDIALPARAMSA expected;
     std::memset(&expected, 0, sizeof(expected));
     expected.dwSize = 1052;
@@ -132,7 +131,7 @@ TEST_F(ConnectRulesOverRas, WithoutRasAnEntryHasNoCredentials) {
   RasFunctions table = fake_.Table();
   table.pfnRasGetEntryDialParamsA = nullptr;
   const CRasApi ras(table);
-  const EntryCredentials credentials = LookUpEntryCredentials(ras, "Work", kLan);
+  const EntryCredentials credentials = LookUpEntryCredentials(ras, "Work", kLanEntry);
   EXPECT_EQ(0, credentials.nResult);
   EXPECT_EQ(TRUE, credentials.bEnableFields);
   EXPECT_TRUE(credentials.strUserName.IsEmpty());

@@ -13,11 +13,9 @@ namespace {
 
 using testpc::OnlinePc;
 
-constexpr int kMainTemplate = 102;
 
 // An address of the service that PLAXINOW.INI names, not the built-in one.
 constexpr const char kConfiguredAddress[] = "http://play.plaxium.com/welcome/";
-constexpr int kWelcomeTemplate = 101;
 
 // The evaluation program's start whose command line ends with `arguments`.
 bool IsEvaluation(const win95::ProcessStart& start, const std::string& arguments) {
@@ -47,7 +45,7 @@ TEST(ConnectedRoad, FromTheWelcomeDialogToTheConfiguredAddress) {
   // What the user saw: the welcome dialog, then the stage 0 greeting over
   // the hidden main dialog, the probe's progress for its two seconds, and
   // the CD asked back once component 16 was installed.
-  const auto welcome = home.Dialogs(kWelcomeTemplate);
+  const auto welcome = home.Dialogs(testpc::kWelcomeTemplate);
   ASSERT_EQ(welcome.size(), 1u);
   EXPECT_EQ(welcome[0].caption, testpc::kWelcomeCaption);
   const auto& boxes = home.pc.screen().messageBoxes();
@@ -56,15 +54,15 @@ TEST(ConnectedRoad, FromTheWelcomeDialogToTheConfiguredAddress) {
   EXPECT_TRUE(welcome[0].ended);
   EXPECT_GE(boxes[0].shownAt, welcome[0].endedAt);
   EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_OKCANCEL));
-  EXPECT_EQ(boxes[0].ownerCaption, testpc::kGreetingCaption);
-  EXPECT_EQ(boxes[0].text.rfind("Welcome to Plaxium, the place for fast multiplayer games over the Internet.", 0), 0u);
+  EXPECT_EQ(boxes[0].ownerCaption, testpc::kMainDialogCaption);
+  EXPECT_EQ(boxes[0].text.rfind(testpc::kGreetingFirstLine, 0), 0u);
   EXPECT_EQ(boxes[1].caption, testpc::kCdPromptCaption);
   const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
   ASSERT_EQ(probeDialogs.size(), 1u);
   EXPECT_EQ(probeDialogs[0].caption, testpc::kProbeCaption);
   EXPECT_GT(probeDialogs[0].shownAt, boxes[0].answeredAt);
   EXPECT_TRUE(probeDialogs[0].ended);
-  ASSERT_EQ(home.Dialogs(kMainTemplate).size(), 1u);
+  ASSERT_EQ(home.Dialogs(testpc::kMainTemplate).size(), 1u);
 
   // The programs, in order: the evaluation, the installation of component
   // 16, the CD prompt, then the service's setup.
@@ -139,7 +137,7 @@ TEST(ConnectedRoad, TheBrowserRoadAcrossTheInstallersRestart) {
   home.InstallBrowserInstaller(installer);
   home.pc.user().OnDialog(testpc::kWelcomeCaption).Click(IDOK);
   home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-  home.pc.user().Answer("Install Web Browser", IDOK);
+  home.pc.user().Answer(testpc::kInstallBrowserCaption, IDOK);
   home.pc.user().Answer(testpc::kCdPromptCaption, IDOK).After(3000).Doing([&home] { home.pc.drives().PutInDisc('D'); });
 
   const win95::RunResult first = home.RunLauncher();
@@ -166,9 +164,10 @@ TEST(ConnectedRoad, TheBrowserRoadAcrossTheInstallersRestart) {
   EXPECT_TRUE(resumed[0].ran);
   EXPECT_FALSE(resumed[0].result.restartedWindows);
   EXPECT_EQ(home.pc.user().Unfinished(), "");
-  EXPECT_EQ(home.Dialogs(kWelcomeTemplate).size(), 1u) << "no welcome dialog after the restart";
+  EXPECT_EQ(home.Dialogs(testpc::kWelcomeTemplate).size(), 1u) << "no welcome dialog after the restart";
   EXPECT_EQ(home.MessageBoxes(testpc::kStage2Greeting).size(), 1u);
-  EXPECT_EQ(home.MessageBoxes("Install Web Browser").size(), 1u) << "the browser installed is not offered again";
+  EXPECT_EQ(home.MessageBoxes(testpc::kInstallBrowserCaption).size(), 1u)
+      << "the browser installed is not offered again";
   EXPECT_EQ(home.browserInstallerRuns, 1);
   EXPECT_EQ(home.setupRuns, 1);
   ASSERT_EQ(home.pc.shell().Executions().size(), 1u);

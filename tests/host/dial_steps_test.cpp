@@ -12,22 +12,26 @@
 #include <vector>
 
 #include "dialup/dial_status_text.h"
+#include "support/launcher_texts.h"
 
 namespace {
 
 DialTexts Texts() {
   DialTexts texts;
-  texts.strCancelled = "Connection cancelled.";
-  texts.strFailed = "Network Connection Failed.";
-  texts.strFailureMessage = "Plaxium is having problems establishing a Dial-Up Networking connection.";
-  texts.strConnected = "Connected to %s.";
+  texts.strCancelled = testpc::kCancelledText;
+  texts.strFailed = testpc::kFailedText;
+  texts.strFailureMessage = testpc::kConnectionProblemText;
+  texts.strConnected = testpc::kConnectedFormat;
   return texts;
 }
+
+// The line CarryOut gives for a text shown on the status line.
+std::string Show(const std::string& text) { return "show " + text; }
 
 // What the dialog does with `steps`, in its order, as one line each.
 void CarryOut(const DialSteps& steps, std::vector<std::string>& done) {
   if (steps.bStopDial) done.push_back("stop dial");
-  if (steps.bShowText) done.push_back("show " + std::string(steps.strText));
+  if (steps.bShowText) done.push_back(Show(std::string(steps.strText)));
   if (steps.bEndWithOk) {
     done.push_back("pause " + std::to_string(kConnectedPauseMs));
     done.push_back("end IDOK");
@@ -44,13 +48,16 @@ TEST(DialSteps, EveryConnectionStateHasItsStatusText) {
     const char* text;  // null: the status line keeps its text
     LRESULT result;
   };
+  const std::string connecting = testpc::ConnectingText("Work");
+  const std::string login = testpc::LoginText("Work");
+  const std::string connected = testpc::ConnectedText("Work");
   const Row rows[] = {
-      {RASCS_OpenPort, "Initializing Modem...", 1},
-      {RASCS_PortOpened, "Modem initialized.", 1},
-      {RASCS_ConnectDevice, "Connecting to Work...", 1},
+      {RASCS_OpenPort, testpc::kOpeningPortText, 1},
+      {RASCS_PortOpened, testpc::kPortOpenedText, 1},
+      {RASCS_ConnectDevice, connecting.c_str(), 1},
       {RASCS_DeviceConnected, nullptr, 1},
       {RASCS_AllDevicesConnected, nullptr, 1},
-      {RASCS_Authenticate, "Sending Work Login...", 1},
+      {RASCS_Authenticate, login.c_str(), 1},
       {RASCS_AuthNotify, nullptr, 1},
       {RASCS_AuthRetry, "Retrying Login...", 1},
       {RASCS_AuthCallback, nullptr, 1},
@@ -59,7 +66,7 @@ TEST(DialSteps, EveryConnectionStateHasItsStatusText) {
       {RASCS_AuthLinkSpeed, nullptr, 1},
       {RASCS_AuthAck, nullptr, 1},
       {RASCS_ReAuthenticate, nullptr, 1},
-      {RASCS_Authenticated, "Login Accepted.", 1},
+      {RASCS_Authenticated, testpc::kAuthenticatedText, 1},
       {RASCS_PrepareForCallback, nullptr, 1},
       {RASCS_WaitForModemReset, "Resetting Modem...", 1},
       {RASCS_WaitForCallback, nullptr, 1},
@@ -71,8 +78,8 @@ TEST(DialSteps, EveryConnectionStateHasItsStatusText) {
       {RASCS_RetryAuthentication, nullptr, 1},
       {RASCS_CallbackSetByCaller, nullptr, 1},
       {RASCS_PasswordExpired, nullptr, 1},
-      {RASCS_Connected, "Connected to Work.", 1},
-      {RASCS_Disconnected, "Network Connection Failed.", 1},
+      {RASCS_Connected, connected.c_str(), 1},
+      {RASCS_Disconnected, testpc::kFailedText, 1},
       {22, nullptr, 0},
       {0xFFF, nullptr, 0},
       {0x1004, nullptr, 0},
@@ -96,11 +103,10 @@ TEST(DialSteps, EveryConnectionStateHasItsStatusText) {
 TEST(DialSteps, TheEntrysNameIsShownWhole) {
   const std::string entry(300, 'n');
   const DialTexts texts = Texts();
-  EXPECT_EQ("Connecting to " + entry + "...",
+  EXPECT_EQ(testpc::ConnectingText(entry),
             std::string(StatusTextFor(RASCS_ConnectDevice, entry.c_str(), texts).strText));
-  EXPECT_EQ("Sending " + entry + " Login...",
-            std::string(StatusTextFor(RASCS_Authenticate, entry.c_str(), texts).strText));
-  EXPECT_EQ("Connected to " + entry + ".", std::string(StatusTextFor(RASCS_Connected, entry.c_str(), texts).strText));
+  EXPECT_EQ(testpc::LoginText(entry), std::string(StatusTextFor(RASCS_Authenticate, entry.c_str(), texts).strText));
+  EXPECT_EQ(testpc::ConnectedText(entry), std::string(StatusTextFor(RASCS_Connected, entry.c_str(), texts).strText));
 }
 
 TEST(DialSteps, NotificationSequences) {
@@ -114,20 +120,20 @@ TEST(DialSteps, NotificationSequences) {
   const Case cases[] = {
       {"a typical dial of Work",
        {0, 1, 2, 3, 5, 14, 0x2000},
-       {"show Initializing Modem...", "show Modem initialized.", "show Connecting to Work...",
-        "show Sending Work Login...", "show Login Accepted.", "show Connected to Work.", "pause 2000", "end IDOK",
-        "set Connected to Work."},
+       {Show(testpc::kOpeningPortText), Show(testpc::kPortOpenedText), Show(testpc::ConnectingText("Work")),
+        Show(testpc::LoginText("Work")), Show(testpc::kAuthenticatedText), Show(testpc::ConnectedText("Work")),
+        "pause 2000", "end IDOK", "set " + testpc::ConnectedText("Work")},
        {1, 1, 1, 1, 1, 1, 1}},
-      {"the authentication notice keeps the login text", {5, 6}, {"show Sending Work Login..."}, {1, 1}},
+      {"the authentication notice keeps the login text", {5, 6}, {Show(testpc::LoginText("Work"))}, {1, 1}},
       {"values that are no state", {22, 0x2002}, {}, {0, 0}},
       {"a retried login that fails",
        {0, 7, 0x2001},
-       {"show Initializing Modem...", "show Retrying Login...", "stop dial", "show Network Connection Failed.",
+       {Show(testpc::kOpeningPortText), Show("Retrying Login..."), "stop dial", Show(testpc::kFailedText),
         "failure message", "enable 1"},
        {1, 1, 1}},
       {"connected after the dial was stopped", {0x2000}, {}, {1}, 0},
       {"a late failure while idle", {0x2001},
-       {"stop dial", "show Network Connection Failed.", "failure message", "enable 1"}, {1}, 0},
+       {"stop dial", Show(testpc::kFailedText), "failure message", "enable 1"}, {1}, 0},
   };
   const DialTexts texts = Texts();
   for (const Case& c : cases) {
@@ -151,8 +157,8 @@ TEST(DialSteps, CancelStopsTheDialAndEndsTheDialogOnlyWhenIdle) {
     std::vector<std::string> done;
   };
   const Case cases[] = {
-      {"while dialling", 1, {"stop dial", "show Connection cancelled.", "enable 1"}},
-      {"while idle", 0, {"stop dial", "show Connection cancelled.", "end IDCANCEL"}},
+      {"while dialling", 1, {"stop dial", Show(testpc::kCancelledText), "enable 1"}},
+      {"while idle", 0, {"stop dial", Show(testpc::kCancelledText), "end IDCANCEL"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -169,8 +175,8 @@ TEST(DialSteps, ConnectGoesBackToIdleWhenRasRefusesTheDial) {
     std::vector<std::string> done;
   };
   const Case cases[] = {
-      {"dialling", 1, {"show Establishing Connection...", "enable 0"}},
-      {"refused", 0, {"show Establishing Connection...", "enable 0", "stop dial", "enable 1"}},
+      {"dialling", 1, {Show(testpc::kEstablishingText), "enable 0"}},
+      {"refused", 0, {Show(testpc::kEstablishingText), "enable 0", "stop dial", "enable 1"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

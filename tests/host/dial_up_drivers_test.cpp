@@ -16,7 +16,6 @@ namespace {
 
 using testpc::OfflinePc;
 
-constexpr int kMainTemplate = 102;
 
 // The periods in which `window` was visible, from its first showing after `from`.
 std::vector<std::pair<DWORD, DWORD>> VisiblePeriods(OfflinePc& home, HWND window, DWORD from) {
@@ -65,7 +64,7 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
     home.pc.user().OnDialog(testpc::kWelcomeCaption).Click(IDOK);
     AcceptTheDrivers(home);
     if (c.cdAnswer) home.pc.user().Answer(testpc::kCdPromptCaption, *c.cdAnswer);
-    if (c.restarts) home.pc.user().Answer("PlaxiNow", IDOK);
+    if (c.restarts) home.pc.user().Answer(testpc::kLauncherCaption, IDOK);
 
     const win95::RunResult result = home.RunLauncher();
 
@@ -79,7 +78,7 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
 
     // The main dialog shows "Installing Internet Drivers" only while the
     // evaluation program installs them.
-    const auto main = home.Dialogs(kMainTemplate);
+    const auto main = home.Dialogs(testpc::kMainTemplate);
     ASSERT_EQ(main.size(), 1u);
     const auto driverBox = home.MessageBoxes(testpc::kDriversCaption);
     ASSERT_EQ(driverBox.size(), 1u);
@@ -104,7 +103,7 @@ TEST(DialUpDrivers, TheDriversAreInstalledThenTheCdIsAskedBackThenWindowsRestart
     if (c.restarts) {
       EXPECT_EQ(requests[0].flags, static_cast<UINT>(EWX_REBOOT | EWX_FORCE));
       EXPECT_EQ(requests[0].reserved, 0u);
-      const auto restartBox = home.MessageBoxes("PlaxiNow");
+      const auto restartBox = home.MessageBoxes(testpc::kLauncherCaption);
       ASSERT_EQ(restartBox.size(), 1u);
       EXPECT_EQ(restartBox[0].text, testpc::kRestartText);
       EXPECT_EQ(restartBox[0].style, static_cast<UINT>(MB_OK));
@@ -133,14 +132,14 @@ TEST(DialUpDrivers, ARestartNotMadeIsReportedAndTheStageKept) {
     c.prevent(home);
     AcceptTheDrivers(home);
     home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
-    home.pc.user().Answer("PlaxiNow", IDOK);
-    home.pc.user().Answer("Error", IDOK);
+    home.pc.user().Answer(testpc::kLauncherCaption, IDOK);
+    home.pc.user().Answer(testpc::kWindowsErrorCaption, IDOK);
 
     const win95::RunResult result = home.RunLauncher();
 
     EXPECT_FALSE(result.restartedWindows);
     EXPECT_EQ(home.pc.session().ExitRequests().size(), c.exitRequests);
-    const auto failure = home.MessageBoxes("Error");
+    const auto failure = home.MessageBoxes(testpc::kWindowsErrorCaption);
     ASSERT_EQ(failure.size(), 1u);
     EXPECT_EQ(failure[0].text, testpc::kRestartFailedText);
     EXPECT_EQ(failure[0].style, static_cast<UINT>(MB_OK));
@@ -148,7 +147,7 @@ TEST(DialUpDrivers, ARestartNotMadeIsReportedAndTheStageKept) {
     EXPECT_EQ(home.LauncherValue("NARF"), std::string("1", 2));
     EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
     EXPECT_EQ(home.ResumeEntry(), testpc::kResumeCommand);
-    EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
+    EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).at(0).result, IDOK);
   }
 }
 

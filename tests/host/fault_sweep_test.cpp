@@ -25,14 +25,13 @@
 namespace {
 
 using testpc::OnlinePc;
+using testpc::kCdPromptCaption;
 using testpc::kConnectCaption;
 using testpc::kResumeValue;
+using testpc::kRunnerErrorCaption;
 using win95::Fault;
 using win95::kRunOnceKey;
 
-constexpr const char kRunnerCaption[] = "Plaxium Installation Error";
-constexpr const char kCdPromptCaption[] = "Plaxium Install";
-constexpr const char kSecondProbeFailed[] = "Your Internet connection is not working properly.";
 constexpr const char kProbeNotStartedLine[] = "Error Starting Network Task From Init Dialog\n";
 constexpr const char kAccountSetUp[] = "Psisetup.exe";
 
@@ -182,7 +181,7 @@ void LetTheUserAnswer(OnlinePc& home, Reach reach) {
   home.pc.user().ScriptOtherDialogs([reach](const std::string& caption, win95::DialogScript& script) {
     if (caption == testpc::kProbeCaption) return;
     const bool offline = reach == Reach::kOffline;
-    if (caption == "Connect to Plaxium" || (offline && caption == testpc::kSignUpCaption)) {
+    if (caption == testpc::kWelcomeCaption || (offline && caption == testpc::kSignUpCaption)) {
       script.Click(IDOK);
     } else if (caption == kConnectCaption && offline) {
       script.Click(IDOK).Wait(5000).Click(IDCANCEL);
@@ -299,7 +298,7 @@ void ReadWhatHappened(OnlinePc& home, const RecordMarks& marks, StartOutcome& st
   }
   ReadKeyWrites(Since(home.pc.registry().Writes(), marks.writes), step);
   for (const auto& dialog : Since(home.pc.screen().dialogs(), marks.dialogs)) {
-    if (dialog.caption == "Connect to Plaxium") step.showedWelcome = true;
+    if (dialog.caption == testpc::kWelcomeCaption) step.showedWelcome = true;
     if (dialog.caption == kConnectCaption && dialog.ended && dialog.result != IDCANCEL) step.dialledAt = dialog.endedAt;
   }
   step.programs = Since(home.pc.programs().Starts(), marks.programs);
@@ -426,14 +425,14 @@ const struct {
   const char* caption;
   const char* program;
 } kQuestions[] = {
-    {"Install Web Browser", "msie20.exe"},
-    {"Upgrade Web Browser", "msie20.exe"},
-    {"PlaxiNow", "Setup.exe"},
+    {testpc::kInstallBrowserCaption, "msie20.exe"},
+    {testpc::kUpgradeBrowserCaption, "msie20.exe"},
+    {testpc::kLauncherCaption, "Setup.exe"},
 };
 
 // A program of the CD that cannot be started is the runner's error message.
 void CheckStartFailureTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
-  if (failed.call.find("\\plaxium\\") != std::string::npos && !Shown(step, kRunnerCaption)) {
+  if (failed.call.find("\\plaxium\\") != std::string::npos && !Shown(step, kRunnerErrorCaption)) {
     problems.push_back("the program that could not be started was not reported");
   }
 }
@@ -465,7 +464,8 @@ void CheckNotReported(const StartOutcome& step, const StartOutcome& clean, Probl
 void CheckProbeFailureQuiet(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
   const bool probeCannotStart = failed.family != Fault::kTimer || failed.call == "SetTimer 1";
   if (step.dialledAt && failed.at >= *step.dialledAt) {
-    const bool told = ShownSince(step, failed.at, [](const Box& box) { return box.text.rfind(kSecondProbeFailed, 0) == 0; });
+    const bool told =
+        ShownSince(step, failed.at, [](const Box& box) { return box.text == testpc::kConnectionNotWorkingText; });
     if (probeCannotStart && !told) problems.push_back("a second probe that could not start was not told");
     return;
   }
@@ -474,13 +474,13 @@ void CheckProbeFailureQuiet(const StartOutcome& step, const win95::FailedCall& f
     problems.push_back("a probe that could not start left no line for the debugger");
   }
   for (const Box& box : step.boxes) {
-    if (box.text.rfind(kSecondProbeFailed, 0) == 0) problems.push_back("a failed first probe was reported");
+    if (box.text == testpc::kConnectionNotWorkingText) problems.push_back("a failed first probe was reported");
   }
 }
 
 // A welcome dialog that cannot be made ends the launcher, silently.
 void CheckWelcomeFailureSilent(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
-  if (failed.call != "DialogBoxParamA 101") return;
+  if (failed.call != "DialogBoxParamA " + std::to_string(testpc::kWelcomeTemplate)) return;
   for (const Box& box : step.boxes) {
     if (box.shownAt >= failed.at) problems.push_back("the launcher went on without its welcome dialog: " + box.caption);
   }
@@ -492,7 +492,7 @@ void CheckWelcomeFailureSilent(const StartOutcome& step, const win95::FailedCall
 void CheckMissingCdFileTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
   if (failed.call.rfind("FindFirstFileA D:\\", 0) != 0) return;
   const bool told = ShownSince(step, failed.at, [](const Box& box) {
-    return box.caption == kCdPromptCaption || box.caption == kRunnerCaption;
+    return box.caption == kCdPromptCaption || box.caption == kRunnerErrorCaption;
   });
   if (!told) problems.push_back("a file of the CD that could not be found was not told");
 }
@@ -516,8 +516,9 @@ void CheckRefusedDialQuiet(const StartOutcome& step, const win95::FailedCall& fa
 // A restart that Windows refuses is told in the system's error box; the
 // stage is written already, so the user's own restart resumes.
 void CheckRefusedRestartTold(const StartOutcome& step, const win95::FailedCall& failed, Problems& problems) {
-  if (!ShownSince(step, failed.at,
-                  [](const Box& box) { return box.caption == "Error" && box.text == testpc::kRestartFailedText; })) {
+  if (!ShownSince(step, failed.at, [](const Box& box) {
+        return box.caption == testpc::kWindowsErrorCaption && box.text == testpc::kRestartFailedText;
+      })) {
     problems.push_back("a refused restart was not told");
   }
 }

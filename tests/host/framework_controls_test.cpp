@@ -41,7 +41,7 @@ TEST(FrameworkControls, TheServiceListFindsSelectsAndEmpties) {
       int startAfter;
       const char* text;
       int found;
-    } searches[] = {{-1, "PSINet", 1}, {1, "PSINet", 2}, {2, "PSINet", 1}, {-1, "Local Area Network", CB_ERR}};
+    } searches[] = {{-1, "PSINet", 1}, {1, "PSINet", 2}, {2, "PSINet", 1}, {-1, testpc::kLanEntry, CB_ERR}};
     for (const auto& search : searches) {
       SCOPED_TRACE(std::string(search.text) + " after " + std::to_string(search.startAfter));
       EXPECT_EQ(search.found, service.FindString(search.startAfter, search.text));

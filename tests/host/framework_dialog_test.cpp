@@ -15,9 +15,9 @@
 
 namespace {
 
-// Template 101: "Connect to Plaxium" with Continue (IDOK, the default
+// Template 101, the welcome dialog, with Continue (IDOK, the default
 // button), Cancel and a check box.
-constexpr const char kCaption[] = "Connect to Plaxium";
+constexpr const char* kCaption = testpc::kWelcomeCaption;
 
 // Runs `body` in a launcher process on `machine`, as a run of the framework.
 void RunFramework(testpc::LauncherPc& machine, const std::function<void()>& body) {

@@ -11,7 +11,6 @@ namespace {
 
 using testpc::OnlinePc;
 
-constexpr int kMainTemplate = 102;
 constexpr const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 
 // An online PC whose user passes the greeting.
@@ -27,7 +26,7 @@ TEST(InstallSequence, ComponentSixteenIsInstalledWhenMissing) {
   for (const auto& c : cases) {
     GreetedPc home;
     home.components = c.components;
-    if (c.installs) home.pc.user().Answer("Plaxium Install", IDOK);
+    if (c.installs) home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
 
     home.RunLauncher();
 
@@ -38,7 +37,7 @@ TEST(InstallSequence, ComponentSixteenIsInstalledWhenMissing) {
     }
     // After the installation the user is asked once for the CD, even though
     // it is in the drive.
-    EXPECT_EQ(home.MessageBoxes("Plaxium Install").size(), c.installs ? 1u : 0u) << c.components;
+    EXPECT_EQ(home.MessageBoxes(testpc::kCdPromptCaption).size(), c.installs ? 1u : 0u) << c.components;
     EXPECT_EQ(home.setupRuns, 1);
   }
 }
@@ -46,15 +45,15 @@ TEST(InstallSequence, ComponentSixteenIsInstalledWhenMissing) {
 TEST(InstallSequence, AnEvaluationThatCannotRunCountsAsEveryComponentPresent) {
   GreetedPc home;
   home.pc.programs().FailNextStarts("D:\\plaxium\\pxnetsue.exe", 1);
-  home.pc.user().Answer("Plaxium Installation Error", IDCANCEL);
+  home.pc.user().Answer(testpc::kRunnerErrorCaption, IDCANCEL);
 
   home.RunLauncher();
 
-  const auto told = home.MessageBoxes("Plaxium Installation Error");
+  const auto told = home.MessageBoxes(testpc::kRunnerErrorCaption);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].text, "Unable to run Plaxium network evaluation program (pxnetsue.exe)");
-  EXPECT_EQ(told[0].ownerCaption, "Plaxium Installation");
-  EXPECT_TRUE(home.MessageBoxes("Plaxium Install").empty());
+  EXPECT_EQ(told[0].ownerCaption, testpc::kMainDialogCaption);
+  EXPECT_TRUE(home.MessageBoxes(testpc::kCdPromptCaption).empty());
   EXPECT_EQ(home.setupRuns, 1);
 }
 
@@ -87,18 +86,18 @@ TEST(InstallSequence, TheBrowserFoundDecidesTheOffer) {
        },
        nullptr},
       {"Netscape path quoted", netscape("\"C:\\NAVIGATOR\\NETSCAPE.EXE\"", "NetscapeMarkup"),
-       "Install Web Browser"},
+       testpc::kInstallBrowserCaption},
       {"Netscape not registered for .html", netscape("C:\\NAVIGATOR\\NETSCAPE.EXE", "htmlfile"),
-       "Install Web Browser"},
-      {"Netscape's program gone", netscape("C:\\GONE\\NETSCAPE.EXE", "NetscapeMarkup"), "Install Web Browser"},
-      {"no browser", [](OnlinePc& home) { home.RemoveBrowser(); }, "Install Web Browser"},
+       testpc::kInstallBrowserCaption},
+      {"Netscape's program gone", netscape("C:\\GONE\\NETSCAPE.EXE", "NetscapeMarkup"), testpc::kInstallBrowserCaption},
+      {"no browser", [](OnlinePc& home) { home.RemoveBrowser(); }, testpc::kInstallBrowserCaption},
       {"IVer 99", explorer("99"), nullptr},
-      {"IVer 100", explorer("100"), "Upgrade Web Browser"},
-      {"IVer 101", explorer("101"), "Upgrade Web Browser"},
+      {"IVer 100", explorer("100"), testpc::kUpgradeBrowserCaption},
+      {"IVer 101", explorer("101"), testpc::kUpgradeBrowserCaption},
       {"IVer 102", explorer("102"), nullptr},
       {"IVer 103", explorer("103"), nullptr},
       {"IVer 1020", explorer("1020"), nullptr},
-      {"IVer empty", explorer(""), "Upgrade Web Browser"},
+      {"IVer empty", explorer(""), testpc::kUpgradeBrowserCaption},
   };
   for (const BrowserCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -111,7 +110,7 @@ TEST(InstallSequence, TheBrowserFoundDecidesTheOffer) {
     const auto offered = home.pc.screen().messageBoxes();
     size_t offers = 0;
     for (const auto& box : offered) {
-      if (box.caption == "Install Web Browser" || box.caption == "Upgrade Web Browser") {
+      if (box.caption == testpc::kInstallBrowserCaption || box.caption == testpc::kUpgradeBrowserCaption) {
         ++offers;
         EXPECT_EQ(box.caption, c.offer);
         EXPECT_EQ(box.style, static_cast<UINT>(MB_OKCANCEL | MB_ICONQUESTION));
@@ -143,14 +142,14 @@ TEST(InstallSequence, ACancelledBrowserOfferEndsWithNothingWritten) {
     home.RemoveBrowser();
     home.InstallBrowserInstaller();
     if (shown) {
-      home.pc.user().Answer("Install Web Browser", IDCANCEL);
+      home.pc.user().Answer(testpc::kInstallBrowserCaption, IDCANCEL);
     } else {
       home.pc.faults().FailCall(win95::Fault::kMessageBox, 2);
     }
 
     home.RunLauncher();
 
-    EXPECT_EQ(home.Dialogs(kMainTemplate)[0].result, IDCANCEL);
+    EXPECT_EQ(home.Dialogs(testpc::kMainTemplate)[0].result, IDCANCEL);
     EXPECT_FALSE(home.LauncherValue("NARF").has_value());
     EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
     EXPECT_TRUE(home.pc.registry().ValueNames(HKEY_CURRENT_USER, kRunOnceKey).empty());
@@ -164,7 +163,7 @@ TEST(InstallSequence, AnAcceptedBrowserOfferWritesTheResumeStateThenGoesOn) {
   GreetedPc home;
   home.SetExplorerVersion("100");
   home.InstallBrowserInstaller();
-  home.pc.user().Answer("Upgrade Web Browser", IDOK);
+  home.pc.user().Answer(testpc::kUpgradeBrowserCaption, IDOK);
 
   home.RunLauncher();
 
@@ -215,7 +214,7 @@ TEST(InstallSequence, TheResumeCommandIsNeverCutShort) {
     home.WriteConfig(std::string("[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=") + testpc::kServiceAddress + "\r\n");
     home.RemoveBrowser();
     home.InstallBrowserInstaller();
-    home.pc.user().Answer("Install Web Browser", IDOK);
+    home.pc.user().Answer(testpc::kInstallBrowserCaption, IDOK);
 
     home.pc.Run(testpc::LauncherImage(), c.launcher, c.commandLine);
 
@@ -236,12 +235,12 @@ TEST(InstallSequence, WithoutRoomForTheResumeCommandTheBrowserStepStops) {
   home.WriteConfig(std::string("[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=") + testpc::kServiceAddress + "\r\n");
   home.RemoveBrowser();
   home.InstallBrowserInstaller();
-  home.pc.user().Answer("Install Web Browser", IDOK);
-  home.pc.user().Answer("PlaxiNow", IDOK);
+  home.pc.user().Answer(testpc::kInstallBrowserCaption, IDOK);
+  home.pc.user().Answer(testpc::kLauncherCaption, IDOK);
 
   home.pc.Run(testpc::LauncherImage(), launcher, "\"" + launcher + "\"");
 
-  const auto told = home.MessageBoxes("PlaxiNow");
+  const auto told = home.MessageBoxes(testpc::kLauncherCaption);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].text.rfind("The Plaxium installation cannot go on from this folder", 0), 0u);
   EXPECT_EQ(told[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
@@ -249,7 +248,7 @@ TEST(InstallSequence, WithoutRoomForTheResumeCommandTheBrowserStepStops) {
   EXPECT_FALSE(home.LauncherValue("NARF").has_value());
   EXPECT_TRUE(home.pc.registry().ValueNames(HKEY_CURRENT_USER, kRunOnceKey).empty());
   EXPECT_EQ(home.setupRuns, 0);
-  EXPECT_EQ(home.Dialogs(kMainTemplate)[0].result, IDCANCEL);
+  EXPECT_EQ(home.Dialogs(testpc::kMainTemplate)[0].result, IDCANCEL);
 }
 
 TEST(InstallSequence, TheOutcomeIsRecordedWhateverTheSetupReports) {

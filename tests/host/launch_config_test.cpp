@@ -11,10 +11,11 @@
 namespace {
 
 using testpc::LauncherPc;
+using testpc::kDefaultCdPhrase;
 
-constexpr int kWelcomeTemplate = 101;
 constexpr const char kAccountDocument[] = "D:\\plaxium\\NewAccnt.pxi";
-constexpr const char kDefaultPhrase[] = "Please Insert The Plaxium Install CD.";
+// The caption of the message that a configured launch document is missing.
+constexpr const char kVerifyCaption[] = "Plaxinow Verify";
 constexpr const char kConfiguredPhrase[] = "Put the disc in, please.";
 // Settings a configuration file may add to MODE and PARAM.
 constexpr const char kPhraseAndSkip[] = "CD_REQUEST_PHRASE=Put the disc in, please.\nSKIPBROWSER=1\n";
@@ -97,9 +98,9 @@ TEST(LaunchConfiguration, ModeAndParam) {
     EXPECT_STREQ(g_process.szLaunchTarget, c.target);
     // The configuration file never sets the launch kind.
     EXPECT_EQ(g_process.nLaunchKind, c.valid ? kLaunchWebAddress : kLaunchDocument);
-    EXPECT_TRUE(home.MessageBoxes("Plaxinow Verify").empty());
+    EXPECT_TRUE(home.MessageBoxes(kVerifyCaption).empty());
     // Its other settings count only when the file passed every check.
-    EXPECT_STREQ(g_process.szCdRequestPhrase, c.valid ? kConfiguredPhrase : kDefaultPhrase);
+    EXPECT_STREQ(g_process.szCdRequestPhrase, c.valid ? kConfiguredPhrase : kDefaultCdPhrase);
     EXPECT_EQ(g_process.nSkipBrowser, c.valid ? 1 : 0);
   }
 }
@@ -108,20 +109,20 @@ TEST(LaunchConfiguration, AMissingLaunchDocumentIsTold) {
   LauncherPc home;
   home.InsertCd();
   home.WriteConfig(std::string("[PLAXINOW]\nMODE=pxi_launch\nPARAM=C:\\Games\\Missing.pxi\n") + kPhraseAndSkip);
-  home.pc.user().Answer("Plaxinow Verify", IDOK);
+  home.pc.user().Answer(kVerifyCaption, IDOK);
 
   home.RunStartUp();
 
-  const auto told = home.MessageBoxes("Plaxinow Verify");
+  const auto told = home.MessageBoxes(kVerifyCaption);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].text, "Error opening .pxi file specified in Plaxinow.ini.");
   EXPECT_EQ(told[0].style, static_cast<UINT>(MB_OK));
   EXPECT_EQ(told[0].owner, nullptr);
   EXPECT_STREQ(g_process.szLaunchTarget, kAccountDocument);
   EXPECT_EQ(g_process.nLaunchKind, kLaunchDocument);
-  EXPECT_STREQ(g_process.szCdRequestPhrase, kDefaultPhrase);
+  EXPECT_STREQ(g_process.szCdRequestPhrase, kDefaultCdPhrase);
   EXPECT_EQ(g_process.nSkipBrowser, 0);
-  EXPECT_TRUE(home.Dialogs(kWelcomeTemplate).empty());
+  EXPECT_TRUE(home.Dialogs(testpc::kWelcomeTemplate).empty());
 }
 
 struct SettingCase {
@@ -133,15 +134,15 @@ struct SettingCase {
 
 TEST(LaunchConfiguration, CdRequestPhraseAndSkipBrowser) {
   const SettingCase cases[] = {
-      {"neither", "", kDefaultPhrase, 0},
-      {"a phrase", "CD_REQUEST_PHRASE=Put the disc in, please.\n", "Put the disc in, please.", 0},
+      {"neither", "", kDefaultCdPhrase, 0},
+      {"a phrase", "CD_REQUEST_PHRASE=Put the disc in, please.\n", kConfiguredPhrase, 0},
       // An empty phrase is filled in by the main dialog.
-      {"an empty phrase", "CD_REQUEST_PHRASE=\n", "Please Make Sure the Plaxium CD is in the Drive.", 0},
-      {"SKIPBROWSER 2", "SKIPBROWSER=2\n", kDefaultPhrase, 1},
-      {"SKIPBROWSER 1 and letters", "SKIPBROWSER=1abc\n", kDefaultPhrase, 1},
-      {"SKIPBROWSER 0", "SKIPBROWSER=0\n", kDefaultPhrase, 0},
-      {"SKIPBROWSER letters then 1", "SKIPBROWSER=yes1\n", kDefaultPhrase, 0},
-      {"SKIPBROWSER beyond any number", "SKIPBROWSER=99999999999999999999\n", kDefaultPhrase, 1},
+      {"an empty phrase", "CD_REQUEST_PHRASE=\n", testpc::kFallbackCdPhrase, 0},
+      {"SKIPBROWSER 2", "SKIPBROWSER=2\n", kDefaultCdPhrase, 1},
+      {"SKIPBROWSER 1 and letters", "SKIPBROWSER=1abc\n", kDefaultCdPhrase, 1},
+      {"SKIPBROWSER 0", "SKIPBROWSER=0\n", kDefaultCdPhrase, 0},
+      {"SKIPBROWSER letters then 1", "SKIPBROWSER=yes1\n", kDefaultCdPhrase, 0},
+      {"SKIPBROWSER beyond any number", "SKIPBROWSER=99999999999999999999\n", kDefaultCdPhrase, 1},
   };
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -190,11 +191,11 @@ TEST(LaunchConfiguration, TheStoredWelcomeChoiceDecidesTheWelcomeDialog) {
     home.InsertCd();
     home.WriteConfig("[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=http://www.plaxium.com/\n");
     if (c.zortPresent) home.SetLauncherValue("ZORT", c.zort);
-    if (c.welcomeShown) home.pc.user().OnDialog("Connect to Plaxium").Click(IDOK);
+    if (c.welcomeShown) home.pc.user().OnDialog(testpc::kWelcomeCaption).Click(IDOK);
 
     home.RunStartUp();
 
-    EXPECT_EQ(home.Dialogs(kWelcomeTemplate).size(), c.welcomeShown ? 1u : 0u);
+    EXPECT_EQ(home.Dialogs(testpc::kWelcomeTemplate).size(), c.welcomeShown ? 1u : 0u);
     EXPECT_STREQ(g_process.szLaunchTarget, "http://www.plaxium.com/");
   }
 }

@@ -12,30 +12,28 @@ namespace {
 
 using testpc::OnlinePc;
 
-constexpr int kMainTemplate = 102;
 
 struct StageCase {
   const char* name;
   bool present;
   std::string narf;
   const char* caption;  // null: no greeting
-  const char* opening;
+  const char* firstLine;
 };
 
 TEST(MainDialog, GreetsByTheInstallStage) {
   const StageCase cases[] = {
-      {"missing", false, "", "Plaxium Installation", "Welcome to Plaxium"},
-      {"0", true, "0", "Plaxium Installation", "Welcome to Plaxium"},
-      {"1", true, std::string("1", 2), "Check for Installed Modem", "We have successfully installed the drivers"},
-      {"2 without terminator", true, "2", "Install Plaxium Software",
-       "We have successfully installed Microsoft's Internet Explorer"},
+      {"missing", false, "", testpc::kGreetingCaption, testpc::kGreetingFirstLine},
+      {"0", true, "0", testpc::kGreetingCaption, testpc::kGreetingFirstLine},
+      {"1", true, std::string("1", 2), testpc::kResumedGreeting, testpc::kResumedGreetingFirstLine},
+      {"2 without terminator", true, "2", testpc::kStage2Greeting, testpc::kStage2GreetingFirstLine},
       {"3", true, "3", nullptr, nullptr},
       // Every byte of a value that fills the 16 bytes read is parsed.
       {"16 bytes ending in 3", true, "0000000000000003", nullptr, nullptr},
       // A stage the launcher never writes counts as a fresh start.
-      {"7", true, "7", "Plaxium Installation", "Welcome to Plaxium"},
-      {"-1", true, "-1", "Plaxium Installation", "Welcome to Plaxium"},
-      {"letters", true, "x2", "Plaxium Installation", "Welcome to Plaxium"},
+      {"7", true, "7", testpc::kGreetingCaption, testpc::kGreetingFirstLine},
+      {"-1", true, "-1", testpc::kGreetingCaption, testpc::kGreetingFirstLine},
+      {"letters", true, "x2", testpc::kGreetingCaption, testpc::kGreetingFirstLine},
   };
   for (const StageCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,10 +51,10 @@ TEST(MainDialog, GreetsByTheInstallStage) {
     }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].caption, c.caption);
-    EXPECT_EQ(boxes[0].text.rfind(c.opening, 0), 0u) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text.rfind(c.firstLine, 0), 0u) << boxes[0].text;
     EXPECT_EQ(boxes[0].style, static_cast<UINT>(MB_OKCANCEL));
     // Cancelled: the dialog ends before the probe, touching nothing.
-    EXPECT_EQ(home.Dialogs(kMainTemplate)[0].result, IDCANCEL);
+    EXPECT_EQ(home.Dialogs(testpc::kMainTemplate)[0].result, IDCANCEL);
     EXPECT_TRUE(home.pc.winsock().Startups().empty());
     EXPECT_FALSE(home.pc.registry()
                      .GetValue(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings",
@@ -74,8 +72,8 @@ TEST(MainDialog, AnEmptyCdRequestPhraseIsFilledFromTheLauncherKey) {
     const char* phrase;
   } cases[] = {
       {"five characters", true, std::string("Disc!", 6), "Disc!"},
-      {"four characters", true, std::string("Disc", 5), "Please Make Sure the Plaxium CD is in the Drive."},
-      {"missing", false, "", "Please Make Sure the Plaxium CD is in the Drive."},
+      {"four characters", true, std::string("Disc", 5), testpc::kFallbackCdPhrase},
+      {"missing", false, "", testpc::kFallbackCdPhrase},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -104,11 +102,11 @@ TEST(MainDialog, HidesWhenAskedForItsTextAndSwitchesOffAutoDialAndCdAutoRun) {
         HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Internet Settings", "EnableAutoDial");
     autoDialDuringRun = autoDial ? std::string(autoDial->data.begin(), autoDial->data.end()) : "<missing>";
     // Windows asks the dialog for its text, as the task bar does.
-    const HWND main = FindWindowA(nullptr, "Plaxium Installation");
+    const HWND main = FindWindowA(nullptr, testpc::kMainDialogCaption);
     ShowWindow(main, SW_SHOW);
     char text[64];
     EXPECT_EQ(GetWindowTextA(main, text, sizeof(text)), 20);
-    EXPECT_STREQ(text, "Plaxium Installation");
+    EXPECT_STREQ(text, testpc::kMainDialogCaption);
     visibleAfterTextRequest = IsWindowVisible(main) != FALSE;
   });
 
@@ -125,20 +123,20 @@ TEST(MainDialog, TheEndOfTheSessionAsksForTheCd) {
   OnlinePc home;
   home.pc.winsock().NeverAnswer();
   home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-  home.pc.user().Answer("Plaxium Install", IDCANCEL);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDCANCEL);
   // The CD goes back in before the probe gives up.
   home.GiveUpNetworkSetUp();
   home.pc.clock().Schedule(1500, [&] {
     home.EjectCd();
-    home.pc.desktop().SendFromOutside(FindWindowA(nullptr, "Plaxium Installation"), WM_QUERYENDSESSION, 0, 0);
+    home.pc.desktop().SendFromOutside(FindWindowA(nullptr, testpc::kMainDialogCaption), WM_QUERYENDSESSION, 0, 0);
     home.pc.clock().Schedule(1000, [&] { home.InsertCd(); });
   });
 
   home.RunLauncher();
 
-  const auto asked = home.MessageBoxes("Plaxium Install");
+  const auto asked = home.MessageBoxes(testpc::kCdPromptCaption);
   ASSERT_EQ(asked.size(), 1u);
-  EXPECT_EQ(asked[0].text, "Please Insert The Plaxium Install CD.");
+  EXPECT_EQ(asked[0].text, testpc::kDefaultCdPhrase);
   EXPECT_EQ(asked[0].style, static_cast<UINT>(MB_OKCANCEL));
   EXPECT_GE(asked[0].shownAt, 1500u);
 }
@@ -150,20 +148,20 @@ TEST(MainDialog, AGreetingAnsweredUnderTheCdPromptEndsWhenThePromptDoes) {
   OnlinePc home;
   home.SetLauncherValue("NARF", "1");
   home.pc.winsock().NeverAnswer();
-  home.pc.user().Answer("Check for Installed Modem", IDOK).After(3000);
-  home.pc.user().Answer("Plaxium Install", IDCANCEL).After(5000);
+  home.pc.user().Answer(testpc::kResumedGreeting, IDOK).After(3000);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDCANCEL).After(5000);
   // The resumed network set-up finds no modem; the user gives up there.
-  home.pc.user().Answer("Install Modem", IDCANCEL);
+  home.pc.user().Answer(testpc::kModemCaption, IDCANCEL);
   home.pc.clock().Schedule(1000, [&] {
     home.EjectCd();
-    home.pc.desktop().SendFromOutside(FindWindowA(nullptr, "Plaxium Installation"), WM_QUERYENDSESSION, 0, 0);
+    home.pc.desktop().SendFromOutside(FindWindowA(nullptr, testpc::kMainDialogCaption), WM_QUERYENDSESSION, 0, 0);
     home.pc.clock().Schedule(6000, [&] { home.InsertCd(); });
   });
 
   home.RunLauncher();
 
-  ASSERT_EQ(home.MessageBoxes("Plaxium Install").size(), 1u);
-  const auto greeting = home.MessageBoxes("Check for Installed Modem");
+  ASSERT_EQ(home.MessageBoxes(testpc::kCdPromptCaption).size(), 1u);
+  const auto greeting = home.MessageBoxes(testpc::kResumedGreeting);
   ASSERT_EQ(greeting.size(), 1u);
   EXPECT_EQ(greeting[0].answer, IDOK);
   EXPECT_EQ(home.pc.winsock().Lookups().size(), 1u) << "the probe started after the greeting";

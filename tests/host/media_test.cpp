@@ -11,8 +11,7 @@
 namespace {
 
 using testpc::LauncherPc;
-
-constexpr const char kPromptCaption[] = "Plaxium Install";
+using testpc::kCdPromptCaption;
 
 // Runs `body` in a launcher process whose media was found where `home` has
 // it.
@@ -28,11 +27,11 @@ void WithMedia(LauncherPc& home, const std::function<void()>& body) {
 TEST(CheckMedia, AsksFirstOnACdromDriveEvenWithTheCdIn) {
   LauncherPc home;
   home.InsertCd();
-  home.pc.user().Answer(kPromptCaption, IDOK);
+  home.pc.user().Answer(kCdPromptCaption, IDOK);
 
   WithMedia(home, [] { EXPECT_EQ(CheckMedia(1), 1); });
 
-  EXPECT_EQ(home.MessageBoxes(kPromptCaption).size(), 1u);
+  EXPECT_EQ(home.MessageBoxes(kCdPromptCaption).size(), 1u);
 }
 
 TEST(CheckMedia, DoesNotAskFirstForMediaOnTheHardDisk) {
@@ -41,15 +40,15 @@ TEST(CheckMedia, DoesNotAskFirstForMediaOnTheHardDisk) {
 
   WithMedia(home, [] { EXPECT_EQ(CheckMedia(1), 1); });
 
-  EXPECT_TRUE(home.MessageBoxes(kPromptCaption).empty());
+  EXPECT_TRUE(home.MessageBoxes(kCdPromptCaption).empty());
 }
 
 TEST(CheckMedia, AsksUntilTheCdIsBackOrTheUserGivesUp) {
   LauncherPc home;
   home.InsertCd();
-  home.pc.user().Answer(kPromptCaption, IDOK);
-  home.pc.user().Answer(kPromptCaption, IDOK).After(2000);
-  home.pc.user().Answer(kPromptCaption, IDCANCEL);
+  home.pc.user().Answer(kCdPromptCaption, IDOK);
+  home.pc.user().Answer(kCdPromptCaption, IDOK).After(2000);
+  home.pc.user().Answer(kCdPromptCaption, IDCANCEL);
   WithMedia(home, [&] {
     home.EjectCd();
     home.pc.clock().Schedule(1000, [&] { home.InsertCd(); });
@@ -57,9 +56,9 @@ TEST(CheckMedia, AsksUntilTheCdIsBackOrTheUserGivesUp) {
     home.EjectCd();
     EXPECT_EQ(CheckMedia(0), 0);  // Cancel
   });
-  const auto prompts = home.MessageBoxes(kPromptCaption);
+  const auto prompts = home.MessageBoxes(kCdPromptCaption);
   ASSERT_EQ(prompts.size(), 3u);
-  EXPECT_EQ(prompts[0].text, "Please Insert The Plaxium Install CD.");
+  EXPECT_EQ(prompts[0].text, testpc::kDefaultCdPhrase);
   EXPECT_EQ(prompts[0].style, static_cast<UINT>(MB_OKCANCEL));
 }
 
@@ -73,7 +72,7 @@ TEST(CopyFromMedia, KeepsAnExistingFileWithoutAskingForTheCd) {
     EXPECT_NE(CopyFromMedia("plaxium\\PSI\\instramp.ini", "C:\\WINDOWS\\instramp.ini", 0), 0);
   });
   EXPECT_EQ(home.pc.drives().ReadFile("C:\\WINDOWS\\instramp.ini"), "already here");
-  EXPECT_TRUE(home.MessageBoxes(kPromptCaption).empty());
+  EXPECT_TRUE(home.MessageBoxes(kCdPromptCaption).empty());
 }
 
 TEST(CopyFromMedia, CopiesFromTheMediaRoot) {
@@ -95,12 +94,12 @@ TEST(MediaCtrlHandler, AsksForTheCdOnLogOffAndShutDownOnly) {
   for (const auto& c : cases) {
     LauncherPc home;
     home.InsertCd();
-    if (c.prompts != 0) home.pc.user().Answer(kPromptCaption, IDCANCEL);
+    if (c.prompts != 0) home.pc.user().Answer(kCdPromptCaption, IDCANCEL);
     WithMedia(home, [&] {
       home.EjectCd();
       EXPECT_EQ(MediaCtrlHandler(c.event), TRUE);
     });
-    EXPECT_EQ(home.MessageBoxes(kPromptCaption).size(), c.prompts) << "event " << c.event;
+    EXPECT_EQ(home.MessageBoxes(kCdPromptCaption).size(), c.prompts) << "event " << c.event;
   }
 }
 

@@ -15,14 +15,13 @@ namespace {
 
 using testpc::OfflinePc;
 
-constexpr int kMainTemplate = 102;
 
 // What the user meets after the probe, without the main dialog, the greeting
 // and the probe's progress.
 std::vector<std::string> NetworkSetUpSeen(OfflinePc& home) {
   std::vector<std::string> seen;
   for (const std::string& window : home.Seen()) {
-    if (window.rfind("Plaxium Installation", 0) == 0 || window.rfind(testpc::kResumedGreeting, 0) == 0 ||
+    if (window.rfind(testpc::kGreetingCaption, 0) == 0 || window.rfind(testpc::kResumedGreeting, 0) == 0 ||
         window.rfind(testpc::kProbeCaption, 0) == 0) {
       continue;
     }
@@ -58,13 +57,10 @@ struct Case {
   bool restarts = false;
 };
 
-const char kDriverBox[] = "Install Internet Software Drivers: Plaxium has detected that your computer does not have "
-                          "the software drivers installed which are required to make a connection to the Internet.";
-const char kModemBox[] = "Install Modem: To play games over Plaxium, you need to have a modem installed.  We were "
-                         "unable to detect a modem on your PC, however we can set it up for you now. Please make "
-                         "sure that your modem hardware is properly connected to your PC.";
-const char kCdBox[] = "Plaxium Install: Please Insert The Plaxium Install CD.";
-const char kRestartBox[] = "PlaxiNow: Your system will now reboot.  Exit all programs and then click 'OK'.";
+const std::string kDriverBox = std::string(testpc::kDriversCaption) + ": " + testpc::kDriversFirstLine;
+const std::string kModemBox = std::string(testpc::kModemCaption) + ": " + testpc::kModemFirstLine;
+const std::string kCdBox = std::string(testpc::kCdPromptCaption) + ": " + testpc::kDefaultCdPhrase;
+const std::string kRestartBox = std::string(testpc::kLauncherCaption) + ": " + testpc::kRestartText;
 const char kEvaluate[] = "D:\\plaxium\\pxnetsue.exe -e";
 const char kInstallDrivers[] = "D:\\plaxium\\pxnetsue.exe -i 29";
 const char kAccountSetUp[] = "D:\\plaxium\\PSI\\Psisetup.exe ";
@@ -123,7 +119,7 @@ TEST(NetworkSequence, EachKindOfPcMeetsItsStepsInTheirOrder) {
     for (int i = 0; i < c.modems; ++i) home.AddModem("000" + std::to_string(i), testpc::kModemModel);
     for (const std::string& seen : c.seen) {
       if (seen == kCdBox) home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
-      if (seen == kRestartBox) home.pc.user().Answer("PlaxiNow", IDOK);
+      if (seen == kRestartBox) home.pc.user().Answer(testpc::kLauncherCaption, IDOK);
     }
     Script(home, c);
 
@@ -137,7 +133,7 @@ TEST(NetworkSequence, EachKindOfPcMeetsItsStepsInTheirOrder) {
 
     EXPECT_EQ(NetworkSetUpSeen(home), c.seen) << home.pc.screen().Describe();
     EXPECT_EQ(ProgramsAfterTheFirstEvaluation(home), c.programs);
-    const auto main = home.Dialogs(kMainTemplate);
+    const auto main = home.Dialogs(testpc::kMainTemplate);
     ASSERT_EQ(main.size(), 1u);
     EXPECT_EQ(main[0].result, c.mainResult);
     // Windows keeps a terminator after the digit written.

@@ -13,21 +13,6 @@ namespace {
 using testpc::kResumedGreeting;
 using testpc::kWelcomeCaption;
 
-constexpr char kFreshGreeting[] =
-    "Welcome to Plaxium, the place for fast multiplayer games over the Internet. The members of Plaxium look forward "
-    "to playing the best multiplayer games with you.  So let's log on to Plaxium now!";
-constexpr char kDriversText[] =
-    "Plaxium has detected that your computer does not have the software drivers installed which are required to "
-    "make a connection to the Internet.";
-constexpr char kResumedText[] =
-    "We have successfully installed the drivers required to make a connection to the Internet.  Now we are going to "
-    "check to see if your computer has a modem installed.";
-constexpr char kModemText[] =
-    "To play games over Plaxium, you need to have a modem installed.  We were unable to detect a modem on your PC, "
-    "however we can set it up for you now. Please make sure that your modem hardware is properly connected to your "
-    "PC.";
-constexpr char kConnectionNotWorkingText[] = "Your Internet connection is not working properly.\nClick 'OK' to try again";
-
 struct FreshOfflinePc : testpc::FreshOfflinePc {
   // The command lines of the programs started since the `from`th start.
   std::vector<std::string> CommandLines(size_t from) {
@@ -46,13 +31,13 @@ TEST(OfflineRoad, FromAFreshPcAcrossTheRestartToTheLaunch) {
   EXPECT_TRUE(first.restartedWindows);
   EXPECT_EQ(home.Seen(), (std::vector<std::string>{
                              kWelcomeCaption,
-                             std::string(testpc::kGreetingCaption) + ": " + kFreshGreeting,
-                             "Plaxium Installation",
+                             std::string(testpc::kGreetingCaption) + ": " + testpc::kGreetingFirstLine,
+                             testpc::kMainDialogCaption,
                              testpc::kSignUpCaption,
-                             std::string(testpc::kDriversCaption) + ": " + kDriversText,
-                             "Plaxium Installation",
-                             "Plaxium Install: Please Insert The Plaxium Install CD.",
-                             std::string("PlaxiNow: ") + testpc::kRestartText,
+                             std::string(testpc::kDriversCaption) + ": " + testpc::kDriversFirstLine,
+                             testpc::kMainDialogCaption,
+                             std::string(testpc::kCdPromptCaption) + ": " + testpc::kDefaultCdPhrase,
+                             std::string(testpc::kLauncherCaption) + ": " + testpc::kRestartText,
                          }));
   EXPECT_EQ(home.CommandLines(0), (std::vector<std::string>{"D:\\plaxium\\pxnetsue.exe -e",
                                                             "D:\\plaxium\\pxnetsue.exe -i 29"}));
@@ -75,9 +60,9 @@ TEST(OfflineRoad, FromAFreshPcAcrossTheRestartToTheLaunch) {
   const std::vector<std::string> seen = home.Seen();
   EXPECT_EQ(std::vector<std::string>(seen.begin() + static_cast<std::ptrdiff_t>(seenBefore), seen.end()),
             (std::vector<std::string>{
-                std::string(kResumedGreeting) + ": " + kResumedText,
-                "Plaxium Installation",
-                std::string(testpc::kModemCaption) + ": " + kModemText,
+                std::string(kResumedGreeting) + ": " + testpc::kResumedGreetingFirstLine,
+                testpc::kMainDialogCaption,
+                std::string(testpc::kModemCaption) + ": " + testpc::kModemFirstLine,
                 win95::kModemWizardTitle,
                 testpc::kConnectCaption,
                 testpc::kSetupWindowTitle,
@@ -115,16 +100,16 @@ TEST(OfflineRoad, WhenTheSecondProbeFailsTooTheUserIsToldAndNothingIsLost) {
   // The dial gets through, but the provider's name service answers nothing.
   home.pc.winsock().AnswerLookups(500, win95::kWsaHostNotFound);
   home.AfterTheRestart();
-  home.pc.user().Answer("PlaxiNow", IDOK);
+  home.pc.user().Answer(testpc::kLauncherCaption, IDOK);
   const size_t startsBefore = home.pc.programs().Starts().size();
 
   const std::vector<win95::LogOnCommand> logOn = home.pc.LogOn();
 
   ASSERT_EQ(logOn.size(), 1u);
   EXPECT_TRUE(logOn[0].ran);
-  const auto told = home.MessageBoxes("PlaxiNow");
+  const auto told = home.MessageBoxes(testpc::kLauncherCaption);
   ASSERT_EQ(told.size(), 2u) << "the restart, then the connection";
-  EXPECT_EQ(told[1].text, kConnectionNotWorkingText);
+  EXPECT_EQ(told[1].text, testpc::kConnectionNotWorkingText);
   EXPECT_EQ(told[1].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
   EXPECT_EQ(home.CommandLines(startsBefore), (std::vector<std::string>{
                                                  "D:\\plaxium\\pxnetsue.exe -e",
@@ -132,7 +117,7 @@ TEST(OfflineRoad, WhenTheSecondProbeFailsTooTheUserIsToldAndNothingIsLost) {
                                                  "D:\\plaxium\\PSI\\Psisetup.exe ",
                                              }));
   EXPECT_TRUE(home.pc.shell().Executions().empty());
-  EXPECT_EQ(home.Dialogs(102).back().result, IDCANCEL);
+  EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).back().result, IDCANCEL);
   // The drivers, the modem and the account stay: the next start goes straight
   // to the connection dialog.
   EXPECT_EQ(home.LauncherValue("NARF"), std::string("0", 2));

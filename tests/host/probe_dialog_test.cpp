@@ -13,7 +13,6 @@ namespace {
 
 using testpc::LauncherPc;
 
-constexpr const char kDefaultTitle[] = "Plaxium Internet Connection Test";
 
 // Runs `body` in a launcher process with a hidden dialog (the main dialog's
 // template) for the progress dialog's owner.
@@ -42,7 +41,7 @@ TEST(ProbeDialog, EachCancelIsTakenOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LauncherPc home;
-    c.press(home.pc.user().OnDialog(kDefaultTitle).Wait(500));
+    c.press(home.pc.user().OnDialog(testpc::kProbeCaption).Wait(500));
     std::vector<BOOL> taken;
     WithOwner(home, [&](CDialog& owner) {
       CProbeDlg* dialog = new CProbeDlg;
@@ -63,8 +62,8 @@ TEST(ProbeDialog, TheTitleIsTheStringTheConstructorNames) {
     UINT titleId;
     const char* title;
   } cases[] = {
-      {0, kDefaultTitle},
-      {IDS_PROBE_TITLE, kDefaultTitle},
+      {0, testpc::kProbeCaption},
+      {IDS_PROBE_TITLE, testpc::kProbeCaption},
       {IDS_PROBE_TITLE + 1, ""},  // no such string
   };
   for (const auto& c : cases) {

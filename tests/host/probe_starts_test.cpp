@@ -113,7 +113,7 @@ TEST(ProbeStarts, OnlyARepeatedFailureIsTold) {
     EXPECT_EQ(ends, std::vector<int>{IDCANCEL});
     const auto told = home.MessageBoxes(testpc::kLauncherCaption);
     ASSERT_EQ(told.size(), 1u);
-    EXPECT_EQ(told[0].text, "Your Internet connection is not working properly.\nClick 'OK' to try again");
+    EXPECT_EQ(told[0].text, testpc::kConnectionNotWorkingText);
     EXPECT_EQ(told[0].style, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
     EXPECT_TRUE(home.StartsOf("pxnetsue.exe").empty());
   }

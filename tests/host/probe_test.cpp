@@ -13,7 +13,6 @@ namespace {
 
 using testpc::OnlinePc;
 
-constexpr int kMainTemplate = 102;
 constexpr int kHostNotFound = 11001;
 constexpr int kSignUpTemplate = 130;
 
@@ -120,7 +119,7 @@ TEST(Probe, ALookupWithoutAnAnswerIsCancelled) {
     EXPECT_GE(shownFor, c.endsAfterMs);
     EXPECT_LE(shownFor, c.endsAfterMs + 10);
     EXPECT_EQ(home.Dialogs(kSignUpTemplate).size(), c.networkSetUp ? 1u : 0u);
-    const auto mainDialogs = home.Dialogs(kMainTemplate);
+    const auto mainDialogs = home.Dialogs(testpc::kMainTemplate);
     ASSERT_EQ(mainDialogs.size(), 1u);
     EXPECT_EQ(mainDialogs[0].result, c.mainResult);
   }
@@ -134,7 +133,7 @@ TEST(Probe, ACompletionForAnotherLookupLeavesTheProbeRunning) {
   home.pc.winsock().AnswerLookups(kAnswerAfterMs, 0);
   home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
   home.pc.clock().Schedule(1500, [] {
-    const HWND main = FindWindowA(nullptr, "Plaxium Installation");
+    const HWND main = FindWindowA(nullptr, testpc::kMainDialogCaption);
     PostMessageA(main, WM_USER + 1, 0x5EA1, MAKELPARAM(0, 0));
   });
 
@@ -181,7 +180,7 @@ TEST(Probe, WhenTheProbeCannotStartTheSequenceRunsAsAfterAFailedProbe) {
     EXPECT_EQ(home.pc.winsock().Startups().size(), c.startups);
     EXPECT_TRUE(home.Dialogs(testpc::kProbeTemplate).empty());
     EXPECT_EQ(home.Dialogs(kSignUpTemplate).size(), 1u);
-    const auto mainDialogs = home.Dialogs(kMainTemplate);
+    const auto mainDialogs = home.Dialogs(testpc::kMainTemplate);
     ASSERT_EQ(mainDialogs.size(), 1u);
     EXPECT_EQ(mainDialogs[0].result, IDCANCEL);
     EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);

@@ -9,7 +9,6 @@ namespace {
 
 using testpc::OnlinePc;
 
-constexpr int kMainTemplate = 102;
 constexpr UINT_PTR kProbeTimer = 1;
 
 // Posts the probe timer's message to the main dialog, as another program
@@ -38,8 +37,8 @@ TEST(ProbeTicks, ATickInsideAnotherTicksPumpStillCountsTowardsTheTimeOut) {
   ASSERT_EQ(probeDialogs.size(), 1u);
   EXPECT_TRUE(probeDialogs[0].ended);
   EXPECT_LT(probeDialogs[0].endedAt, postedAt + 100) << "the posted ticks were the sixth and seventh";
-  ASSERT_EQ(home.Dialogs(kMainTemplate).size(), 1u);
-  EXPECT_EQ(home.Dialogs(kMainTemplate)[0].result, IDCANCEL);
+  ASSERT_EQ(home.Dialogs(testpc::kMainTemplate).size(), 1u);
+  EXPECT_EQ(home.Dialogs(testpc::kMainTemplate)[0].result, IDCANCEL);
 }
 
 // A tick while the sequence runs after the answer brings back no progress

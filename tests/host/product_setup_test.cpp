@@ -25,7 +25,7 @@ SetupTimes TimesOf(OnlinePc& home, DWORD setupRunTimeMs) {
   SetupTimes times;
   const auto setup = home.StartsOf("Setup.exe");
   if (!setup.empty()) times.processEnded = setup[0].startedAt + setupRunTimeMs;
-  if (!home.pc.shell().Executions().empty()) times.launched = home.Dialogs(102).at(0).endedAt;
+  if (!home.pc.shell().Executions().empty()) times.launched = home.Dialogs(testpc::kMainTemplate).at(0).endedAt;
   return times;
 }
 
@@ -113,16 +113,16 @@ TEST(ProductSetup, AMissingSetupProgramIsToldAndFails) {
   OnlinePc home;
   home.pc.drives().RemoveFile("D:\\plaxium\\Setup.exe");
   home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
-  home.pc.user().Answer("Plaxium Installation Error", IDRETRY);
+  home.pc.user().Answer(testpc::kRunnerErrorCaption, IDRETRY);
 
   home.RunLauncher();
 
-  const auto told = home.MessageBoxes("Plaxium Installation Error");
+  const auto told = home.MessageBoxes(testpc::kRunnerErrorCaption);
   ASSERT_EQ(told.size(), 1u);
   EXPECT_EQ(told[0].text, "Unable to run Plaxium installation program (setup.exe)");
   EXPECT_EQ(told[0].style, static_cast<UINT>(MB_RETRYCANCEL | MB_ICONEXCLAMATION));
   EXPECT_TRUE(home.StartsOf("Setup.exe").empty());
-  const DWORD waited = home.Dialogs(102).at(0).endedAt - told[0].answeredAt;
+  const DWORD waited = home.Dialogs(testpc::kMainTemplate).at(0).endedAt - told[0].answeredAt;
   EXPECT_GE(waited, 60200u);
   EXPECT_LE(waited, 60600u);
   EXPECT_EQ(home.LauncherValue("InstallSuccessful"), std::string("0", 2));
@@ -140,12 +140,12 @@ TEST(ProductSetup, WithoutTheCdAfterTwoPromptsNothingIsInstalled) {
     run.onExit = [&home] { home.EjectCd(); };
     return run;
   });
-  home.pc.user().Answer("Plaxium Install", IDCANCEL);
-  home.pc.user().Answer("Plaxium Install", IDCANCEL);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDCANCEL);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDCANCEL);
 
   home.RunLauncher();
 
-  EXPECT_EQ(home.MessageBoxes("Plaxium Install").size(), 2u);
+  EXPECT_EQ(home.MessageBoxes(testpc::kCdPromptCaption).size(), 2u);
   EXPECT_TRUE(home.StartsOf("Setup.exe").empty());
   EXPECT_FALSE(home.LauncherValue("InstallSuccessful").has_value());
   EXPECT_EQ(home.LauncherValue("ZORT"), std::string(1, '\0'));

@@ -22,12 +22,12 @@ namespace {
 
 using testpc::LauncherCommandLines;
 using testpc::OnlinePc;
+using testpc::kConnectCaption;
 
 // A folder whose path holds blanks, and one so deep that the launcher's path
 // and its command line do not both fit in a resume command.
 constexpr const char kSpacedFolder[] = "C:\\Program Files\\Plaxium Games\\";
 const std::string kDeepFolder = std::string(kSpacedFolder) + std::string(150, 'L') + "\\";
-constexpr const char kConnectCaption[] = "Select Internet Service Connection";
 constexpr const char kRunOnceKey[] = "Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 
 // Hands the PC a road has run on, and the launcher's command lines, to the
@@ -63,7 +63,7 @@ void ServiceInstalledDocumentConfigured(const CheckRecords& check) {
 void ComponentSixteenInstalledFirst(const CheckRecords& check) {
   GreetedPc home;
   home.components = 13;
-  home.pc.user().Answer("Plaxium Install", IDOK);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
   RunAndCheck(home, check);
 }
 
@@ -71,7 +71,7 @@ void BrowserUpgradeAccepted(const CheckRecords& check) {
   GreetedPc home;
   home.SetExplorerVersion("100");
   home.InstallBrowserInstaller();
-  home.pc.user().Answer("Upgrade Web Browser", IDOK);
+  home.pc.user().Answer(testpc::kUpgradeBrowserCaption, IDOK);
   RunAndCheck(home, check);
 }
 
@@ -84,13 +84,13 @@ void MediaBesideTheLauncher(const std::string& folder, const CheckRecords& check
   home.WriteConfig(std::string("[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=") + testpc::kServiceAddress + "\r\n");
   home.PlaceEvaluationProgram(folder);
   home.components = 13;
-  home.pc.user().Answer("Plaxium Install", IDOK);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
   home.RemoveBrowser();
   home.pc.programs().Install(folder + "plaxium\\MSIE\\msie20.exe", [&home](const std::string&) {
     home.SetExplorerVersion("200");
     return win95::ProgramRun{};
   });
-  home.pc.user().Answer("Install Web Browser", IDOK);
+  home.pc.user().Answer(testpc::kInstallBrowserCaption, IDOK);
   home.pc.programs().Install(folder + "plaxium\\Setup.exe", [&home](const std::string&) {
     win95::ProgramRun run;
     run.onExit = [&home] { home.InstallProduct(); };
@@ -105,7 +105,7 @@ void ResumedAfterTheBrowserInstaller(const CheckRecords& check) {
   OnlinePc home;
   home.SetLauncherValue("NARF", std::string("2", 2));
   home.SetExplorerVersion("200");
-  home.pc.user().Answer("Install Plaxium Software", IDOK);
+  home.pc.user().Answer(testpc::kStage2Greeting, IDOK);
   const std::string resume = home.launcherPath + " " + QuotedPath(home.launcherPath);
   home.pc.Run(testpc::LauncherImage(), home.launcherPath, resume);
   check(home.pc, {resume});
@@ -124,7 +124,7 @@ void ServiceLaunch(DWORD shellResult, const CheckRecords& check) {
   home.InstallProduct();
   home.SetLauncherValue("POIT", "PXI_LAUNCH D:\\plaxium\\NewAccnt.pxi");
   home.pc.shell().SetResult(shellResult);
-  home.pc.user().Answer("PlaxiNow", IDYES);
+  home.pc.user().Answer(testpc::kLauncherCaption, IDYES);
   RunAndCheck(home, check);
 }
 
@@ -142,7 +142,7 @@ void ConnectDialog(const std::vector<win95::PhonebookEntry>& phonebook,
   for (const win95::PhonebookEntry& entry : phonebook) home.pc.ras().AddEntry(entry);
   home.pc.ras().ScriptDial("Work", {{300, RASCS_OpenPort, 0}, {300, RASCS_Disconnected, 691}});
   home.pc.ras().RefuseEdits(ERROR_CANNOT_FIND_PHONEBOOK_ENTRY);
-  for (int box = 0; box < 3; ++box) home.pc.user().Answer("PLaxium", IDOK);
+  for (int box = 0; box < 3; ++box) home.pc.user().Answer(testpc::kConnectMessageCaption, IDOK);
   play(home, home.pc.user().OnDialog(kConnectCaption));
   testpc::RunConnectDialog(home);
   check(home.pc, {QuotedPath(home.launcherPath)});
@@ -234,7 +234,7 @@ const Road kRoads[] = {
      [](const CheckRecords& check) {
        OfflineAcrossTheRestart("C:\\PLAXINOW\\", [](testpc::OfflinePc& home) {
          home.pc.winsock().AnswerLookups(500, win95::kWsaHostNotFound);
-         home.pc.user().Answer("PlaxiNow", IDOK);
+         home.pc.user().Answer(testpc::kLauncherCaption, IDOK);
        },
        check);
      },

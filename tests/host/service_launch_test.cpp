@@ -11,10 +11,9 @@
 namespace {
 
 using testpc::OnlinePc;
+using testpc::kLauncherCaption;
 
-constexpr const char kLaunchCaption[] = "PlaxiNow";
 constexpr DWORD kTopBitSet = 0x80000000u;
-constexpr int kMainTemplate = 102;
 constexpr const char kProductKey[] = "Software\\Orvex\\Plaxium\\Main";
 
 // An online PC with the service installed whose launcher opens `target`:
@@ -40,12 +39,12 @@ TEST(ServiceLaunch, ResultsAboveThirtyTwoAreSuccess) {
       ASSERT_EQ(home.pc.shell().Executions().size(), 1u);
       EXPECT_EQ(home.pc.shell().Executions()[0].file,
                 std::string(document ? "D:\\plaxium\\NewAccnt.pxi" : testpc::kServiceAddress));
-      EXPECT_TRUE(home.MessageBoxes(kLaunchCaption).empty());
+      EXPECT_TRUE(home.MessageBoxes(kLauncherCaption).empty());
       EXPECT_EQ(home.setupRuns, 0);
       EXPECT_EQ(home.LauncherValue("NARF"), std::string(document ? "0" : "3", 2));
       // The launch decides how the main dialog ends, not the handler that ran
       // the sequence.
-      EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDOK);
+      EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).at(0).result, IDOK);
     }
   }
 }
@@ -110,19 +109,19 @@ TEST(ServiceLaunch, ALaunchTheShellRefusesIsTold) {
     SCOPED_TRACE(c.name);
     InstalledPc home(c.document);
     home.pc.shell().SetResult(32);
-    home.pc.user().Answer(kLaunchCaption, c.answer);
+    home.pc.user().Answer(kLauncherCaption, c.answer);
 
     home.RunLauncher();
 
-    const auto told = home.MessageBoxes(kLaunchCaption);
+    const auto told = home.MessageBoxes(kLauncherCaption);
     ASSERT_EQ(told.size(), 1u);
     EXPECT_EQ(told[0].text, c.text);
     EXPECT_EQ(told[0].style, c.style);
-    EXPECT_EQ(told[0].ownerCaption, "Plaxium Installation");
+    EXPECT_EQ(told[0].ownerCaption, testpc::kMainDialogCaption);
     EXPECT_EQ(home.setupRuns, c.setupRuns);
     EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
     EXPECT_EQ(home.LauncherValue("NARF"), std::string(c.narf, 2));
-    EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, c.mainResult);
+    EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).at(0).result, c.mainResult);
   }
 }
 
@@ -136,11 +135,11 @@ TEST(ServiceLaunch, AReinstallQuestionThatCannotBeShownIsNo) {
   home.RunLauncher();
 
   ASSERT_TRUE(home.pc.faults().Failed().has_value());
-  EXPECT_EQ(home.pc.faults().Failed()->call, std::string("MessageBoxA ") + kLaunchCaption);
+  EXPECT_EQ(home.pc.faults().Failed()->call, std::string("MessageBoxA ") + kLauncherCaption);
   EXPECT_EQ(home.setupRuns, 0);
   EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
   EXPECT_EQ(home.LauncherValue("NARF"), std::string("0", 2));
-  EXPECT_EQ(home.Dialogs(kMainTemplate).at(0).result, IDNO);
+  EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).at(0).result, IDNO);
 }
 
 }  // namespace

@@ -10,11 +10,9 @@
 namespace {
 
 using testpc::LauncherPc;
+using testpc::kCdPromptCaption;
+using testpc::kDefaultCdPhrase;
 
-constexpr int kWelcomeTemplate = 101;
-constexpr int kMainTemplate = 102;
-constexpr const char kPromptCaption[] = "Plaxium Install";
-constexpr const char kDefaultPhrase[] = "Please Insert The Plaxium Install CD.";
 constexpr const char kValidConfig[] = "[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=http://www.plaxium.com/games\r\n";
 
 struct MediaCase {
@@ -51,7 +49,7 @@ TEST(StartUp, FindsItsDirectoryAndItsMedia) {
 
     EXPECT_STREQ(g_process.szModuleDir, c.moduleDir);
     EXPECT_STREQ(g_process.szMediaRoot, c.mediaRoot);
-    EXPECT_TRUE(home.MessageBoxes(kPromptCaption).empty());
+    EXPECT_TRUE(home.MessageBoxes(kCdPromptCaption).empty());
     // Without a configuration file the CD's account document is launched.
     EXPECT_EQ(g_process.nLaunchKind, kLaunchDocument);
     EXPECT_EQ(std::string(g_process.szLaunchTarget), std::string(c.mediaRoot) + "plaxium\\NewAccnt.pxi");
@@ -64,23 +62,23 @@ TEST(StartUp, SearchesOnlyCdromDrives) {
   home.AddDrive('G', DRIVE_REMOTE);
   home.PlaceEvaluationProgram("F:\\");
   home.PlaceEvaluationProgram("G:\\");
-  home.pc.user().Answer(kPromptCaption, IDCANCEL);
+  home.pc.user().Answer(kCdPromptCaption, IDCANCEL);
 
   home.RunStartUp();
 
-  EXPECT_EQ(home.MessageBoxes(kPromptCaption).size(), 1u);
+  EXPECT_EQ(home.MessageBoxes(kCdPromptCaption).size(), 1u);
 }
 
 TEST(StartUp, WithoutTheCdAsksForItAndEndsOnCancel) {
   LauncherPc home;
   home.WriteConfig(kValidConfig);
-  home.pc.user().Answer(kPromptCaption, IDCANCEL);
+  home.pc.user().Answer(kCdPromptCaption, IDCANCEL);
 
   home.RunStartUp();
 
-  const auto prompts = home.MessageBoxes(kPromptCaption);
+  const auto prompts = home.MessageBoxes(kCdPromptCaption);
   ASSERT_EQ(prompts.size(), 1u);
-  EXPECT_EQ(prompts[0].text, kDefaultPhrase);
+  EXPECT_EQ(prompts[0].text, kDefaultCdPhrase);
   EXPECT_EQ(prompts[0].style, static_cast<UINT>(MB_OKCANCEL));
   EXPECT_EQ(prompts[0].owner, nullptr);
   EXPECT_TRUE(home.pc.screen().dialogs().empty());
@@ -91,13 +89,13 @@ TEST(StartUp, WithoutTheCdAsksForItAndEndsOnCancel) {
 TEST(StartUp, LooksAgainWhenTheUserHasInsertedTheCd) {
   LauncherPc home;
   home.pc.clock().Schedule(3000, [&home] { home.InsertCd('D'); });
-  home.pc.user().Answer(kPromptCaption, IDOK).After(5000);
+  home.pc.user().Answer(kCdPromptCaption, IDOK).After(5000);
 
   home.RunStartUp();
 
-  EXPECT_EQ(home.MessageBoxes(kPromptCaption).size(), 1u);
+  EXPECT_EQ(home.MessageBoxes(kCdPromptCaption).size(), 1u);
   EXPECT_STREQ(g_process.szMediaRoot, "D:\\");
-  EXPECT_EQ(home.Dialogs(kMainTemplate).size(), 1u);
+  EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).size(), 1u);
 }
 
 TEST(StartUp, APendingLaunchOverridesTheConfigurationFile) {
@@ -109,21 +107,21 @@ TEST(StartUp, APendingLaunchOverridesTheConfigurationFile) {
   home.RunStartUp();
 
   EXPECT_STREQ(g_process.szLaunchTarget, "http://pending.example/");
-  EXPECT_STREQ(g_process.szCdRequestPhrase, kDefaultPhrase);
-  EXPECT_TRUE(home.Dialogs(kWelcomeTemplate).empty());
-  EXPECT_EQ(home.Dialogs(kMainTemplate).size(), 1u);
+  EXPECT_STREQ(g_process.szCdRequestPhrase, kDefaultCdPhrase);
+  EXPECT_TRUE(home.Dialogs(testpc::kWelcomeTemplate).empty());
+  EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).size(), 1u);
 }
 
 TEST(StartUp, CancellingTheWelcomeEndsBeforeTheMainDialog) {
   LauncherPc home;
   home.InsertCd();
   home.WriteConfig(kValidConfig);
-  home.pc.user().OnDialog("Connect to Plaxium").Click(IDCANCEL);
+  home.pc.user().OnDialog(testpc::kWelcomeCaption).Click(IDCANCEL);
 
   home.RunStartUp();
 
-  EXPECT_EQ(home.Dialogs(kWelcomeTemplate).size(), 1u);
-  EXPECT_TRUE(home.Dialogs(kMainTemplate).empty());
+  EXPECT_EQ(home.Dialogs(testpc::kWelcomeTemplate).size(), 1u);
+  EXPECT_TRUE(home.Dialogs(testpc::kMainTemplate).empty());
   EXPECT_FALSE(home.AutoRunPolicy().has_value());
 }
 
@@ -136,7 +134,7 @@ TEST(StartUp, RunsTheMainDialogAndSetsCdAutoRunBack) {
   const win95::RunResult result = home.RunStartUp();
 
   EXPECT_EQ(result.exitCode, 0);
-  const auto mainDialogs = home.Dialogs(kMainTemplate);
+  const auto mainDialogs = home.Dialogs(testpc::kMainTemplate);
   ASSERT_EQ(mainDialogs.size(), 1u);
   // The greeting was cancelled: the dialog ended through EndDialog.
   EXPECT_EQ(mainDialogs[0].result, IDCANCEL);

@@ -10,7 +10,6 @@ namespace {
 
 using testpc::OnlinePc;
 
-constexpr int kMainTemplate = 102;
 constexpr DWORD kWindows95 = 0xC0000004;  // 4.0, the Windows 95 platform bit
 constexpr const char kRefusal[] = "Error Installing Plaxium";
 constexpr const char kQuestion[] = "Installing Plaxium";
@@ -70,7 +69,7 @@ TEST(SystemCheck, TurnsAwayEverySystemButWindows95OnAPentium) {
       EXPECT_EQ(refusals[0].text, c.refusal);
       EXPECT_EQ(refusals[0].style, static_cast<UINT>(MB_OK));
       EXPECT_EQ(refusals[0].owner, nullptr);
-      EXPECT_EQ(home.Dialogs(kMainTemplate)[0].result, IDCANCEL);
+      EXPECT_EQ(home.Dialogs(testpc::kMainTemplate)[0].result, IDCANCEL);
     }
     // The greeting comes only for an accepted system.
     EXPECT_EQ(home.MessageBoxes(testpc::kGreetingCaption).size(), c.refusal.empty() ? 1u : 0u);

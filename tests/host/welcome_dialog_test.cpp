@@ -12,11 +12,9 @@
 namespace {
 
 using testpc::LauncherPc;
+using testpc::kWelcomeCaption;
 
-constexpr int kWelcomeTemplate = 101;
-constexpr int kMainTemplate = 102;
 constexpr int kDontShowBox = 1000;
-constexpr const char kWelcomeCaption[] = "Connect to Plaxium";
 constexpr const char kConfig[] = "[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=http://www.plaxium.com/\n";
 
 // A PC with the CD in, the configuration file beside the launcher and no
@@ -52,11 +50,11 @@ TEST(WelcomeDialog, ContinueStoresTheCheckBoxAsTheWelcomeChoice) {
     home.RunStartUp();
 
     EXPECT_EQ(home.LauncherValue("ZORT"), c.stored) << testpc::Bytes(home.LauncherValue("ZORT").value_or(""));
-    EXPECT_EQ(home.Dialogs(kMainTemplate).size(), 1u);
+    EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).size(), 1u);
 
     if (c.shownAgain) home.pc.user().OnDialog(kWelcomeCaption).Click(IDOK);
     home.RunStartUp();
-    EXPECT_EQ(home.Dialogs(kWelcomeTemplate).size(), c.shownAgain ? 2u : 1u);
+    EXPECT_EQ(home.Dialogs(testpc::kWelcomeTemplate).size(), c.shownAgain ? 2u : 1u);
   }
 }
 
@@ -82,9 +80,9 @@ TEST(WelcomeDialog, CancelOrEscapeStoresNothingAndEnds) {
     home.RunStartUp();
 
     EXPECT_FALSE(home.LauncherValue("ZORT").has_value());
-    ASSERT_EQ(home.Dialogs(kWelcomeTemplate).size(), 1u);
-    EXPECT_EQ(home.Dialogs(kWelcomeTemplate)[0].result, IDCANCEL);
-    EXPECT_TRUE(home.Dialogs(kMainTemplate).empty());
+    ASSERT_EQ(home.Dialogs(testpc::kWelcomeTemplate).size(), 1u);
+    EXPECT_EQ(home.Dialogs(testpc::kWelcomeTemplate)[0].result, IDCANCEL);
+    EXPECT_TRUE(home.Dialogs(testpc::kMainTemplate).empty());
   }
 }
 
@@ -160,14 +158,14 @@ TEST(WelcomeDialog, DrawsThePictureThroughItsOwnPalette) {
 TEST(WelcomeDialog, WorksWithoutItsPicture) {
   WelcomePc home;
   home.pc.user().OnDialog(kWelcomeCaption).Tick(kDontShowBox).Click(IDOK);
-  home.pc.user().Answer("Plaxium Installation", IDCANCEL);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDCANCEL);
 
   home.pc.Run(testpc::LauncherImageWithout(RT_BITMAP, MAKEINTRESOURCEA(106)), home.launcherPath);
 
-  ASSERT_EQ(home.Dialogs(kWelcomeTemplate).size(), 1u);
-  EXPECT_EQ(home.Dialogs(kWelcomeTemplate)[0].result, IDOK);
+  ASSERT_EQ(home.Dialogs(testpc::kWelcomeTemplate).size(), 1u);
+  EXPECT_EQ(home.Dialogs(testpc::kWelcomeTemplate)[0].result, IDOK);
   EXPECT_EQ(home.LauncherValue("ZORT"), std::string("1", 2));
-  EXPECT_EQ(home.Dialogs(kMainTemplate).size(), 1u);
+  EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).size(), 1u);
   int paints = 0;
   for (const win95::GdiCall& call : home.pc.screen().gdiCalls()) {
     EXPECT_NE(call.op, win95::GdiOp::kCreatePalette);

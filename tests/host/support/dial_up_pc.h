@@ -14,8 +14,6 @@
 
 namespace testpc {
 
-constexpr char kConnectDialogCaption[] = "Select Internet Service Connection";
-
 struct DialUpPc : LauncherPc {
   // The phonebook holds `entries` in this order.
   explicit DialUpPc(const std::vector<win95::PhonebookEntry>& entries = {});

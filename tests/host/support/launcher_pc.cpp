@@ -172,12 +172,12 @@ win95::RunResult LauncherPc::RunLauncher() {
 }
 
 win95::RunResult LauncherPc::RunStartUp() {
-  pc.user().Answer("Plaxium Installation", IDCANCEL);
+  pc.user().Answer(kGreetingCaption, IDCANCEL);
   return RunLauncher();
 }
 
 void LauncherPc::GiveUpNetworkSetUp() {
-  pc.user().OnDialog("Sign up for an Internet Service Account").Click(IDCANCEL);
+  pc.user().OnDialog(kSignUpCaption).Click(IDCANCEL);
 }
 
 std::optional<std::string> LauncherPc::LauncherValue(const std::string& name) {

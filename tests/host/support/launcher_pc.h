@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "support/launcher_texts.h"
 #include "win95/clock.h"
 #include "win95/control_panel.h"
 #include "win95/desktop.h"
@@ -35,6 +36,12 @@ constexpr const char kModemClassKey[] = "System\\CurrentControlSet\\Services\\Cl
 // Where Windows 95 keeps the control panel (Wine keeps it in the system
 // directory).
 constexpr const char kControlPanelPath[] = "C:\\WINDOWS\\CONTROL.EXE";
+
+// The launcher's dialogs by their templates, as Dialogs() tells them apart.
+constexpr int kWelcomeTemplate = 101;
+constexpr int kMainTemplate = 102;
+constexpr int kProbeTemplate = 103;
+constexpr int kSignUpTemplate = 130;
 
 // The launcher as a program image: its entry point and its compiled resources.
 win95::Image LauncherImage();

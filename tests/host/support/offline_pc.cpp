@@ -69,7 +69,7 @@ win95::RunResult FreshOfflinePc::FirstStart() {
   pc.user().OnDialog(kSignUpCaption).Click(IDOK);
   pc.user().Answer(kDriversCaption, IDOK);
   pc.user().Answer(kCdPromptCaption, IDOK);
-  pc.user().Answer("PlaxiNow", IDOK);
+  pc.user().Answer(kLauncherCaption, IDOK);
   return RunLauncher();
 }
 

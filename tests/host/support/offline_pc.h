@@ -17,17 +17,8 @@
 
 namespace testpc {
 
-constexpr const char kResumedGreeting[] = "Check for Installed Modem";
-constexpr const char kSignUpCaption[] = "Sign up for an Internet Service Account";
-constexpr const char kDriversCaption[] = "Install Internet Software Drivers";
-constexpr const char kModemCaption[] = "Install Modem";
-constexpr const char kConnectCaption[] = "Select Internet Service Connection";
-constexpr const char kRestartText[] = "Your system will now reboot.  Exit all programs and then click 'OK'.";
-constexpr const char kRestartFailedText[] = "Error restarting Windows.  Please restart your computer.";
 constexpr const char kProviderEntry[] = "PSINet Interramp";
 constexpr const char kModemModel[] = "Sportster 28800 External";
-constexpr int kSignUpTemplate = 130;
-constexpr int kConnectTemplate = 166;
 
 class OfflinePc : public OnlinePc {
  public:

@@ -15,14 +15,7 @@
 namespace testpc {
 
 constexpr const char kServiceAddress[] = "http://www.plaxium.com/";
-constexpr const char kGreetingCaption[] = "Plaxium Installation";
-constexpr const char kProbeCaption[] = "Plaxium Internet Connection Test";
 constexpr const char kSetupWindowTitle[] = "Plaxium Setup";
-constexpr int kProbeTemplate = 103;
-constexpr const char kLauncherCaption[] = "PlaxiNow";
-constexpr const char kWelcomeCaption[] = "Connect to Plaxium";
-constexpr const char kCdPromptCaption[] = "Plaxium Install";
-constexpr const char kStage2Greeting[] = "Install Plaxium Software";
 constexpr const char kResumeValue[] = "PLaxiNow";
 // The resume command of the launcher started from its default place with no
 // arguments: its path, a space, and the command line Windows reports.

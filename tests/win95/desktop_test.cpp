@@ -13,6 +13,7 @@
 
 #include "res/resource.h"
 #include "support/launcher_pc.h"
+#include "support/online_pc.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ TEST(Win95Desktop, TheTaskbarAsksAnApplicationWindowThatAppearsForItsText) {
     DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr, ShyDlgProc, 0);
   });
   EXPECT_EQ(1, g_textRequests);
-  EXPECT_EQ((std::vector<bool>{true, false}), VisibilityOf(home.pc.screen(), "Plaxium Installation"))
+  EXPECT_EQ((std::vector<bool>{true, false}), VisibilityOf(home.pc.screen(), testpc::kMainDialogCaption))
       << "shown by the modal loop, hidden again when the taskbar asked for its text";
 }
 
@@ -65,23 +66,23 @@ TEST(Win95Desktop, AnOwnedWindowHasNoTaskbarButton) {
     DestroyWindow(owner);
   });
   EXPECT_EQ(0, g_textRequests);
-  EXPECT_EQ((std::vector<bool>{true, false}), VisibilityOf(home.pc.screen(), "Connect to Plaxium"))
+  EXPECT_EQ((std::vector<bool>{true, false}), VisibilityOf(home.pc.screen(), testpc::kWelcomeCaption))
       << "shown by the modal loop, hidden when it ended";
 }
 
 TEST(Win95Desktop, AnotherProgramsWindowIsSeenButNotTouched) {
   testpc::LauncherPc home;
   testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home] {
-    const HWND setup = home.pc.desktop().OpenForeignWindow("Plaxium Setup", "SetupWindow");
-    EXPECT_EQ(setup, FindWindowA(nullptr, "Plaxium Setup"));
+    const HWND setup = home.pc.desktop().OpenForeignWindow(testpc::kSetupWindowTitle, "SetupWindow");
+    EXPECT_EQ(setup, FindWindowA(nullptr, testpc::kSetupWindowTitle));
     EXPECT_EQ(setup, FindWindowA("SetupWindow", nullptr));
     char text[32] = {};
     EXPECT_EQ(13, GetWindowTextA(setup, text, sizeof(text)));
-    EXPECT_STREQ("Plaxium Setup", text);
+    EXPECT_STREQ(testpc::kSetupWindowTitle, text);
     EXPECT_FALSE(DestroyWindow(setup));
     EXPECT_EQ(DWORD{ERROR_ACCESS_DENIED}, GetLastError());
     home.pc.desktop().CloseForeignWindow(setup);
-    EXPECT_EQ(nullptr, FindWindowA(nullptr, "Plaxium Setup"));
+    EXPECT_EQ(nullptr, FindWindowA(nullptr, testpc::kSetupWindowTitle));
     EXPECT_THROW(home.pc.desktop().CloseForeignWindow(setup), std::invalid_argument);
   });
 }

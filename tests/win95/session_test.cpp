@@ -296,16 +296,16 @@ TEST(Win95SessionTest, TheLogOnStartsTheLauncherAgainFromItsResumeCommand) {
   restarting.entry = RestartingEntry;
   ASSERT_TRUE(home.pc.Run(restarting, home.launcherPath).restartedWindows);
 
-  home.pc.user().Answer("Plaxium Installation", IDCANCEL);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDCANCEL);
   const std::vector<win95::LogOnCommand> commands = home.pc.LogOn();
   ASSERT_EQ(1u, commands.size());
   EXPECT_EQ(home.launcherPath + " " + home.launcherPath, commands[0].commandLine);
   EXPECT_EQ(home.launcherPath, commands[0].program);
   EXPECT_TRUE(commands[0].ran);
   EXPECT_FALSE(commands[0].result.restartedWindows);
-  const std::vector<win95::MessageBoxRecord> greetings = home.MessageBoxes("Plaxium Installation");
+  const std::vector<win95::MessageBoxRecord> greetings = home.MessageBoxes(testpc::kGreetingCaption);
   ASSERT_EQ(1u, greetings.size()) << home.pc.screen().Describe();
-  EXPECT_EQ(0u, greetings[0].text.rfind("Welcome to Plaxium", 0)) << greetings[0].text;
+  EXPECT_EQ(0u, greetings[0].text.rfind(testpc::kGreetingFirstLine, 0)) << greetings[0].text;
   EXPECT_TRUE(home.RunOnceNames().empty());
 }
 

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "support/scratch_pc.h"
+#include "scratch_pc.h"
 #include "support/uptime.h"
 #include "win95/clock.h"
 #include "win95/programs.h"

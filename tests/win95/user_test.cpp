@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr char kWelcomeCaption[] = "Connect to Plaxium";
+using testpc::kWelcomeCaption;
 
 // What the dialog was told, and when.
 struct Command {
@@ -123,7 +123,7 @@ TEST(Win95User, AKeyWithNothingFocusedIsNoCommand) {
 TEST(Win95User, AStepWaitsWhileAMessageBoxIsOverItsDialog) {
   testpc::LauncherPc home;
   home.pc.user().OnDialog(kWelcomeCaption).Wait(200).Click(IDOK);
-  home.pc.user().Answer("Plaxium Install", IDOK).After(1000);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDOK).After(1000);
   WelcomeRun run;
   run.onInit = [](HWND dialog) { SetTimer(dialog, 1, 100, nullptr); };
   InProcess(home, [&] {
@@ -134,7 +134,7 @@ TEST(Win95User, AStepWaitsWhileAMessageBoxIsOverItsDialog) {
     while (run.commands.empty() && GetMessageA(&msg, nullptr, 0, 0)) {
       if (msg.message == WM_TIMER) {
         KillTimer(dialog, 1);
-        EXPECT_EQ(IDOK, MessageBoxA(dialog, "Please insert the CD.", "Plaxium Install", MB_OKCANCEL));
+        EXPECT_EQ(IDOK, MessageBoxA(dialog, "Please insert the CD.", testpc::kCdPromptCaption, MB_OKCANCEL));
       } else if (!IsDialogMessageA(dialog, &msg)) {
         DispatchMessageA(&msg);
       }
@@ -232,7 +232,7 @@ INT_PTR CALLBACK FillingDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
 TEST(Win95User, ALookSeesEachControlAsShownAndPickingAndTypingGoThroughTheControls) {
   testpc::LauncherPc home;
   home.pc.user()
-      .OnDialog("Select Internet Service Connection")
+      .OnDialog(testpc::kConnectCaption)
       .Look()
       .Select(IDC_SERVICE, "My Provider")
       .Type(IDC_PASSWORD, "abc")
@@ -259,7 +259,7 @@ TEST(Win95User, ALookSeesEachControlAsShownAndPickingAndTypingGoThroughTheContro
       {0, IDC_SERVICE, "PSINet Interramp", true, false},
       {0, IDC_USER_NAME, "plaxuser", true, false},
       {0, IDC_PASSWORD, "******", true, true},
-      {0, IDC_PSINET_INFO, "&PSINet Info", false, false},
+      {0, IDC_PSINET_INFO, testpc::kPsinetInfoButton, false, false},
       {1, IDC_SERVICE, "My Provider", true, false},
       {1, IDC_PASSWORD, "***", true, true},
   };
@@ -273,7 +273,7 @@ TEST(Win95User, ALookSeesEachControlAsShownAndPickingAndTypingGoThroughTheContro
     EXPECT_TRUE(control->visible);
   }
   EXPECT_EQ((std::vector<std::string>{"My Provider", "PSINet Interramp"}), views[0].Control(IDC_SERVICE)->items);
-  EXPECT_EQ("Select Internet Service Connection", views[0].caption);
+  EXPECT_EQ(testpc::kConnectCaption, views[0].caption);
   EXPECT_EQ(nullptr, views[0].Control(4242));
 }
 
@@ -284,16 +284,16 @@ TEST(Win95User, MessageBoxesTakeTheirAnswersOnceInOrder) {
     SCOPED_TRACE(startTicks);
     testpc::LauncherPc home;
     home.pc.clock().StartAt(startTicks);
-    home.pc.user().Answer("Plaxium Install", IDCANCEL).After(2000);
-    home.pc.user().Answer("Plaxium Install", IDOK);
+    home.pc.user().Answer(testpc::kCdPromptCaption, IDCANCEL).After(2000);
+    home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
     home.pc.user().Answer("Never Shown", IDOK);
     std::vector<int> answers;
     DWORD took = 0;
     InProcess(home, [&] {
       const DWORD start = GetTickCount();
-      answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+      answers.push_back(MessageBoxA(nullptr, "Insert the CD.", testpc::kCdPromptCaption, MB_OKCANCEL));
       took = GetTickCount() - start;
-      answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+      answers.push_back(MessageBoxA(nullptr, "Insert the CD.", testpc::kCdPromptCaption, MB_OKCANCEL));
     });
     EXPECT_EQ((std::vector<int>{IDCANCEL, IDOK}), answers);
     EXPECT_EQ(2000u, took);
@@ -307,8 +307,8 @@ TEST(Win95User, MessageBoxesTakeTheirAnswersOnceInOrder) {
 
 TEST(Win95User, AMessageBoxWithoutAnAnswerOrWithoutTheAnsweredButtonIsAFault) {
   testpc::LauncherPc home;
-  home.pc.user().Answer("Plaxium Install", IDRETRY);
-  for (const char* caption : {"PlaxiNow", "Plaxium Install"}) {
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDRETRY);
+  for (const char* caption : {testpc::kLauncherCaption, testpc::kCdPromptCaption}) {
     SCOPED_TRACE(caption);
     try {
       InProcess(home, [&] { MessageBoxA(nullptr, "Something happened.", caption, MB_OKCANCEL); });
@@ -325,7 +325,7 @@ TEST(Win95User, AMessageBoxWithoutAnAnswerOrWithoutTheAnsweredButtonIsAFault) {
 TEST(Win95User, AnUnscriptedUserAnswersOnTheirOwn) {
   testpc::LauncherPc home;
   std::vector<std::pair<std::string, std::vector<int>>> asked;
-  home.pc.user().Answer("Plaxium Install", IDOK);
+  home.pc.user().Answer(testpc::kCdPromptCaption, IDOK);
   home.pc.user().AnswerOtherBoxes([&](const std::string& caption, const std::vector<int>& buttons) {
     asked.emplace_back(caption, buttons);
     return win95::BoxChoice{buttons.back(), 700};
@@ -339,18 +339,18 @@ TEST(Win95User, AnUnscriptedUserAnswersOnTheirOwn) {
   DWORD took = 0;
   WelcomeRun run;
   InProcess(home, [&] {
-    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", testpc::kCdPromptCaption, MB_OKCANCEL));
     const DWORD start = GetTickCount();
-    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", "Plaxium Install", MB_OKCANCEL));
+    answers.push_back(MessageBoxA(nullptr, "Insert the CD.", testpc::kCdPromptCaption, MB_OKCANCEL));
     took = GetTickCount() - start;
-    answers.push_back(MessageBoxA(nullptr, "Try again?", "PlaxiNow", MB_YESNO));
+    answers.push_back(MessageBoxA(nullptr, "Try again?", testpc::kLauncherCaption, MB_YESNO));
     answers.push_back(static_cast<int>(DialogBoxParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_WELCOME),
                                                        nullptr, RecordingDlgProc, reinterpret_cast<LPARAM>(&run))));
   });
   EXPECT_EQ((std::vector<int>{IDOK, IDCANCEL, IDNO, IDCANCEL}), answers);
   EXPECT_EQ(700u, took);
-  EXPECT_EQ((std::vector<std::pair<std::string, std::vector<int>>>{{"Plaxium Install", {IDOK, IDCANCEL}},
-                                                                   {"PlaxiNow", {IDYES, IDNO}}}),
+  EXPECT_EQ((std::vector<std::pair<std::string, std::vector<int>>>{{testpc::kCdPromptCaption, {IDOK, IDCANCEL}},
+                                                                   {testpc::kLauncherCaption, {IDYES, IDNO}}}),
             asked);
   EXPECT_EQ((std::vector<std::string>{kWelcomeCaption}), dialogs);
   ASSERT_EQ(1u, run.commands.size());
@@ -358,7 +358,7 @@ TEST(Win95User, AnUnscriptedUserAnswersOnTheirOwn) {
 
   home.pc.user().AnswerOtherBoxes([](const std::string&, const std::vector<int>&) { return win95::BoxChoice{IDRETRY, 0}; });
   try {
-    InProcess(home, [] { MessageBoxA(nullptr, "Something happened.", "PlaxiNow", MB_OK); });
+    InProcess(home, [] { MessageBoxA(nullptr, "Something happened.", testpc::kLauncherCaption, MB_OK); });
     ADD_FAILURE() << "the box was answered with a button it does not have";
   } catch (const win95::Stuck& stuck) {
     EXPECT_NE(std::string::npos, std::string(stuck.what()).find("has no button Retry")) << stuck.what();

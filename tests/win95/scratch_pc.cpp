@@ -1,4 +1,4 @@
-#include "support/scratch_pc.h"
+#include "scratch_pc.h"
 
 #include <random>
 #include <string>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scratch_pc.h"
+#include "scratch_pc.h"
 #include "win95/drives.h"
 #include "win95/libraries.h"
 #include "win95/registry.h"

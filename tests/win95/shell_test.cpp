@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "support/scratch_pc.h"
+#include "scratch_pc.h"
 #include "win95/drives.h"
 #include "win95/shell.h"
 

@@ -1,7 +1,7 @@
 // A simulated PC for one test: drive C: mapped, as a fixed disk, to a fresh
 // temporary folder that is removed with it.
-#ifndef TESTS_HOST_SUPPORT_SCRATCH_PC_H
-#define TESTS_HOST_SUPPORT_SCRATCH_PC_H
+#ifndef TESTS_WIN95_SCRATCH_PC_H
+#define TESTS_WIN95_SCRATCH_PC_H
 
 #include <filesystem>
 
@@ -23,4 +23,4 @@ class ScratchPc {
   win95::Pc pc_;
 };
 
-#endif  // TESTS_HOST_SUPPORT_SCRATCH_PC_H
+#endif  // TESTS_WIN95_SCRATCH_PC_H
