@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include "common/memory_wipe.h"
+#include "common/message_pump.h"
 #include "common/text.h"
 #include "dialup/ras_dial_event.h"
 
@@ -19,14 +20,6 @@ constexpr DWORD kHangUpPollMs = 50;
 bool IsConnectionTo(const RASCONNA& connection, const CString& entry) {
   const int length = entry.GetLength();
   return length <= RAS_MaxEntryName && memcmp(connection.szEntryName, entry, length + 1) == 0;
-}
-
-// Handles at most one message waiting for the thread.
-void DispatchOneMessage() {
-  MSG message;
-  if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;
-  TranslateMessage(&message);
-  DispatchMessageA(&message);
 }
 
 }  // namespace
@@ -104,6 +97,7 @@ int CRasApi::HangUp() {
   m_dwLastError = CallRasHangUp(m_hConn);
   if (m_dwLastError != 0) return 0;
   const DWORD start = GetTickCount();
+  MessagePump pump;
   for (;;) {
     RASCONNSTATUSA status;
     status.dwSize = sizeof(status);
@@ -118,7 +112,7 @@ int CRasApi::HangUp() {
       m_dwLastError = 0;
       return 0;
     }
-    DispatchOneMessage();
+    pump.DispatchOne();
     Sleep(kHangUpPollMs);
   }
 }
