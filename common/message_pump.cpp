@@ -2,36 +2,41 @@
 
 #include "framework/framework.h"
 
-namespace {
+MessagePump::MessagePump(CWnd* dialog) : m_pDialog(dialog) {}
 
-// Dispatches the waiting messages; false when a quit request was met (it is
-// taken from the queue: the caller posts it again).
-bool PumpWaitingMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-    if (!AfxGetApp()->PumpMessage()) return false;
-    Sleep(0);
-  }
-  return true;
+MessagePump::~MessagePump() {
+  if (m_bQuitHeld) AfxPostQuitMessage(m_nQuitCode);
 }
 
-}  // namespace
+void MessagePump::DispatchWaiting() {
+  while (DispatchNext()) {
+  }
+}
 
-void DispatchWaitingMessages() {
-  if (!PumpWaitingMessages()) AfxPostQuitMessage(0);
+void MessagePump::DispatchOne() { DispatchNext(); }
+
+bool MessagePump::DispatchNext() {
+  MSG message;
+  if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return false;
+  if (message.message == WM_QUIT) {
+    m_bQuitHeld = true;
+    m_nQuitCode = static_cast<int>(message.wParam);
+    return true;
+  }
+  if (m_pDialog != nullptr && m_pDialog->GetSafeHwnd() != nullptr && m_pDialog->IsDialogMessage(&message)) {
+    return true;
+  }
+  TranslateMessage(&message);
+  DispatchMessageA(&message);
+  return true;
 }
 
 bool WaitForProcessEnd(HANDLE process) {
   if (process == nullptr || process == INVALID_HANDLE_VALUE) return false;
-  bool quitMet = false;
-  bool ended = false;
+  MessagePump pump;
   for (;;) {
     const DWORD woken = MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_ALLINPUT);
-    if (woken == WAIT_OBJECT_0) ended = true;
-    if (woken != WAIT_OBJECT_0 + 1) break;
-    if (!PumpWaitingMessages()) quitMet = true;
+    if (woken != WAIT_OBJECT_0 + 1) return woken == WAIT_OBJECT_0;
+    pump.DispatchWaiting();
   }
-  if (quitMet) AfxPostQuitMessage(0);
-  return ended;
 }
-

@@ -5,29 +5,11 @@
 #include <string.h>
 
 #include "common/memory_wipe.h"
+#include "common/message_pump.h"
 #include "common/text.h"
 #include "dialup/ras_dial_event.h"
 
-const char* const kRasFunctionNames[kRasFunctionCount] = {"RasDialA",
-                                                          "RasHangUpA",
-                                                          "RasGetConnectStatusA",
-                                                          "RasEnumConnectionsA",
-                                                          "RasEditPhonebookEntryA",
-                                                          "RasGetEntryDialParamsA",
-                                                          "RasEnumEntriesA"};
-
 namespace {
-
-// Each function's slot in the binding.
-enum RasSlot {
-  kRasDial,
-  kRasHangUp,
-  kRasGetConnectStatus,
-  kRasEnumConnections,
-  kRasEditPhonebookEntry,
-  kRasGetEntryDialParams,
-  kRasEnumEntries,
-};
 
 // The live connections looked through before a dial.
 constexpr DWORD kMostConnections = 32;
@@ -40,50 +22,23 @@ bool IsConnectionTo(const RASCONNA& connection, const CString& entry) {
   return length <= RAS_MaxEntryName && memcmp(connection.szEntryName, entry, length + 1) == 0;
 }
 
-// Handles at most one message waiting for the thread.
-void DispatchOneMessage() {
-  MSG message;
-  if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) return;
-  TranslateMessage(&message);
-  DispatchMessageA(&message);
-}
-
 }  // namespace
 
-CRasApi::CRasApi() : m_library("rasapi32.dll", kRasFunctionNames, kRasFunctionCount) { Load(); }
+CRasApi::CRasApi() : m_library("rasapi32.dll") { Load(); }
 
-CRasApi::CRasApi(const RasFunctions& functions) : m_library("rasapi32.dll", kRasFunctionNames, kRasFunctionCount) {
-  Bind(functions);
-}
+CRasApi::CRasApi(const RasFunctions& functions) : m_library("rasapi32.dll"), m_functions(functions) {}
 
 CRasApi::~CRasApi() { Unload(); }
 
 int CRasApi::Load() {
-  if (m_library.IsLoaded()) return 1;
   const int loaded = m_library.Load() ? 1 : 0;
-  if (!m_library.IsLoaded()) return 0;
-  Bind(RasFunctions{m_library.Get<decltype(&RasDialA)>(kRasDial), m_library.Get<decltype(&RasHangUpA)>(kRasHangUp),
-                    m_library.Get<decltype(&RasGetConnectStatusA)>(kRasGetConnectStatus),
-                    m_library.Get<decltype(&RasEnumConnectionsA)>(kRasEnumConnections),
-                    m_library.Get<decltype(&RasEditPhonebookEntryA)>(kRasEditPhonebookEntry),
-                    m_library.Get<decltype(&RasGetEntryDialParamsA)>(kRasGetEntryDialParams),
-                    m_library.Get<decltype(&RasEnumEntriesA)>(kRasEnumEntries)});
+  if (m_library.IsLoaded()) m_functions = m_library.Bound();
   return loaded;
 }
 
 void CRasApi::Unload() {
   m_library.Free();
-  Bind(RasFunctions{});
-}
-
-void CRasApi::Bind(const RasFunctions& functions) {
-  m_pfnRasDialA = functions.pfnRasDialA;
-  m_pfnRasHangUpA = functions.pfnRasHangUpA;
-  m_pfnRasGetConnectStatusA = functions.pfnRasGetConnectStatusA;
-  m_pfnRasEnumConnectionsA = functions.pfnRasEnumConnectionsA;
-  m_pfnRasEditPhonebookEntryA = functions.pfnRasEditPhonebookEntryA;
-  m_pfnRasGetEntryDialParamsA = functions.pfnRasGetEntryDialParamsA;
-  m_pfnRasEnumEntriesA = functions.pfnRasEnumEntriesA;
+  m_functions = RasFunctions();
 }
 
 int CRasApi::Dial(const char* entry, const char* userName, const char* password, CWnd& notifyWindow) {
@@ -142,6 +97,7 @@ int CRasApi::HangUp() {
   m_dwLastError = CallRasHangUp(m_hConn);
   if (m_dwLastError != 0) return 0;
   const DWORD start = GetTickCount();
+  MessagePump pump;
   for (;;) {
     RASCONNSTATUSA status;
     status.dwSize = sizeof(status);
@@ -156,42 +112,36 @@ int CRasApi::HangUp() {
       m_dwLastError = 0;
       return 0;
     }
-    DispatchOneMessage();
+    pump.DispatchOne();
     Sleep(kHangUpPollMs);
   }
 }
 
 DWORD CRasApi::EnumEntries(LPRASENTRYNAMEA entries, LPDWORD size, LPDWORD count) const {
-  if (m_pfnRasEnumEntriesA == nullptr) return kRasFunctionMissing;
-  return m_pfnRasEnumEntriesA(nullptr, nullptr, entries, size, count);
+  return CallBound(m_functions.pfnRasEnumEntriesA, kRasFunctionMissing, nullptr, nullptr, entries, size, count);
 }
 
 DWORD CRasApi::GetEntryDialParams(LPRASDIALPARAMSA parameters, LPBOOL passwordReturned) const {
-  if (m_pfnRasGetEntryDialParamsA == nullptr) return kRasFunctionMissing;
-  return m_pfnRasGetEntryDialParamsA(nullptr, parameters, passwordReturned);
+  return CallBound(m_functions.pfnRasGetEntryDialParamsA, kRasFunctionMissing, nullptr, parameters, passwordReturned);
 }
 
 DWORD CRasApi::EditPhonebookEntry(HWND owner, LPCSTR entry) const {
-  if (m_pfnRasEditPhonebookEntryA == nullptr) return kRasFunctionMissing;
-  return m_pfnRasEditPhonebookEntryA(owner, nullptr, entry);
+  return CallBound(m_functions.pfnRasEditPhonebookEntryA, kRasFunctionMissing, owner, nullptr, entry);
 }
 
 DWORD CRasApi::CallRasDial(LPRASDIALPARAMSA parameters, HWND notifyWindow) {
-  if (m_pfnRasDialA == nullptr) return kRasFunctionMissing;
-  return m_pfnRasDialA(nullptr, nullptr, parameters, RAS_NOTIFIER_WINDOW, notifyWindow, &m_hConn);
+  return CallBound(m_functions.pfnRasDialA, kRasFunctionMissing, nullptr, nullptr, parameters, RAS_NOTIFIER_WINDOW,
+                   notifyWindow, &m_hConn);
 }
 
 DWORD CRasApi::CallRasHangUp(HRASCONN connection) const {
-  if (m_pfnRasHangUpA == nullptr) return kRasFunctionMissing;
-  return m_pfnRasHangUpA(connection);
+  return CallBound(m_functions.pfnRasHangUpA, kRasFunctionMissing, connection);
 }
 
 DWORD CRasApi::CallRasGetConnectStatus(HRASCONN connection, LPRASCONNSTATUSA status) const {
-  if (m_pfnRasGetConnectStatusA == nullptr) return kRasFunctionMissing;
-  return m_pfnRasGetConnectStatusA(connection, status);
+  return CallBound(m_functions.pfnRasGetConnectStatusA, kRasFunctionMissing, connection, status);
 }
 
 DWORD CRasApi::CallRasEnumConnections(LPRASCONNA connections, LPDWORD size, LPDWORD count) const {
-  if (m_pfnRasEnumConnectionsA == nullptr) return kRasFunctionMissing;
-  return m_pfnRasEnumConnectionsA(connections, size, count);
+  return CallBound(m_functions.pfnRasEnumConnectionsA, kRasFunctionMissing, connections, size, count);
 }

@@ -18,29 +18,26 @@
 
 #include <ras.h>
 
-#include "common/library_binding.h"
 #include "framework/cstring.h"
+#include "framework/library_binding.h"
 #include "framework/wnd.h"
 
 // The result of a RAS call whose function the binding does not hold.
 constexpr DWORD kRasFunctionMissing = ERROR_PROC_NOT_FOUND;
 
-// The names "rasapi32.dll" exports the seven functions under, in the order
-// the binding resolves them.
-constexpr int kRasFunctionCount = 7;
-extern const char* const kRasFunctionNames[kRasFunctionCount];
-
-// The seven RAS functions, in the order the binding resolves them; a null
-// entry is a function the binding does not hold.
-struct RasFunctions {
-  decltype(&RasDialA) pfnRasDialA;
-  decltype(&RasHangUpA) pfnRasHangUpA;
-  decltype(&RasGetConnectStatusA) pfnRasGetConnectStatusA;
-  decltype(&RasEnumConnectionsA) pfnRasEnumConnectionsA;
-  decltype(&RasEditPhonebookEntryA) pfnRasEditPhonebookEntryA;
-  decltype(&RasGetEntryDialParamsA) pfnRasGetEntryDialParamsA;
-  decltype(&RasEnumEntriesA) pfnRasEnumEntriesA;
-};
+// The functions of "rasapi32.dll" the binding holds, in the order it binds
+// them.
+#define RAS_FUNCTIONS(FUNCTION)    \
+  FUNCTION(RasDialA)               \
+  FUNCTION(RasHangUpA)             \
+  FUNCTION(RasGetConnectStatusA)   \
+  FUNCTION(RasEnumConnectionsA)    \
+  FUNCTION(RasEditPhonebookEntryA) \
+  FUNCTION(RasGetEntryDialParamsA) \
+  FUNCTION(RasEnumEntriesA)
+// The seven functions (pfnRasDialA, ...) in that order; a null member is a
+// function the binding does not hold.
+LIBRARY_FUNCTIONS(RasFunctions, RAS_FUNCTIONS);
 
 class CRasApi {
  public:
@@ -92,7 +89,6 @@ class CRasApi {
   HRASCONN Connection() const { return m_hConn; }
 
  private:
-  void Bind(const RasFunctions& functions);
   // Adopts the first live connection to m_strEntry that is connected,
   // hanging up (without waiting) each one before it that is not. TRUE when
   // one was adopted.
@@ -107,17 +103,13 @@ class CRasApi {
 
   DWORD m_dwLastError = 0;
   HRASCONN m_hConn = nullptr;
-  LibraryBinding m_library;  // "rasapi32.dll" and its module handle
+  LibraryBinding<RasFunctions> m_library;
+  // The functions the calls go through: the library's, or those given to
+  // the constructor until the library is loaded.
+  RasFunctions m_functions;
   CString m_strEntry;
   CString m_strUserName;
   CString m_strPassword;
-  decltype(&RasDialA) m_pfnRasDialA = nullptr;
-  decltype(&RasHangUpA) m_pfnRasHangUpA = nullptr;
-  decltype(&RasGetConnectStatusA) m_pfnRasGetConnectStatusA = nullptr;
-  decltype(&RasEnumConnectionsA) m_pfnRasEnumConnectionsA = nullptr;
-  decltype(&RasEditPhonebookEntryA) m_pfnRasEditPhonebookEntryA = nullptr;
-  decltype(&RasGetEntryDialParamsA) m_pfnRasGetEntryDialParamsA = nullptr;
-  decltype(&RasEnumEntriesA) m_pfnRasEnumEntriesA = nullptr;
 };
 
 #endif  // DIALUP_RAS_API_H

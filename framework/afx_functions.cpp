@@ -1,7 +1,6 @@
 #include "framework/afx_functions.h"
 
 #include "framework/app_state.h"
-#include "framework/system_library.h"
 #include "framework/win_app.h"
 #include "framework/wnd.h"
 
@@ -39,25 +38,17 @@ const char* AfxGetAppName() {
 
 namespace {
 
-using InitCommonControlsFn = void(WINAPI*)();
-
 // The common controls (the probe dialog's progress bar) are registered when
 // their library is loaded; calling InitCommonControls as well is what a
-// program that imports it would do. Returns false when the library or the
-// function is missing.
-bool LoadCommonControls(framework::AppState& state) {
-  state.commonControls = LoadSystemLibrary("comctl32.dll");
-  if (state.commonControls == nullptr) return false;
-  const auto initCommonControls = reinterpret_cast<InitCommonControlsFn>(
-      reinterpret_cast<void (*)()>(GetProcAddress(state.commonControls, "InitCommonControls")));
-  if (initCommonControls == nullptr) return false;
-  initCommonControls();
+// program that imports it would do. Returns false, with nothing loaded, when
+// the library or the function is missing.
+bool LoadCommonControls(LibraryBinding<framework::CommonControlsFunctions>& commonControls) {
+  if (!commonControls.Load()) {
+    commonControls.Free();
+    return false;
+  }
+  commonControls.Bound().pfnInitCommonControls();
   return true;
-}
-
-void FreeCommonControls(framework::AppState& state) {
-  if (state.commonControls != nullptr) FreeLibrary(state.commonControls);
-  state.commonControls = nullptr;
 }
 
 }  // namespace
@@ -65,12 +56,12 @@ void FreeCommonControls(framework::AppState& state) {
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   framework::AppState& state = framework::TheAppState();
   state.windows.Clear();
+  // A run that ended without AfxWinTerm (Windows restarted under it) leaves
+  // its handle behind; it is not this run's to free.
+  state.commonControls.Forget();
   state.instance = instance;
   state.resources = instance;
-  if (!LoadCommonControls(state)) {
-    FreeCommonControls(state);
-    return FALSE;
-  }
+  if (!LoadCommonControls(state.commonControls)) return FALSE;
   if (state.app != nullptr) state.app->BeginRun(instance);
   return TRUE;
 }
@@ -78,5 +69,5 @@ BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPSTR, int) {
 void AfxWinTerm() {
   framework::AppState& state = framework::TheAppState();
   state.windows.Clear();
-  FreeCommonControls(state);
+  state.commonControls.Free();
 }

@@ -7,17 +7,24 @@
 
 #include <windows.h>
 
+#include <commctrl.h>
+
+#include "framework/library_binding.h"
 #include "framework/window_map.h"
 
 class CWinApp;
 
 namespace framework {
 
+// The function of the common controls library that the framework calls.
+#define COMMON_CONTROLS_FUNCTIONS(FUNCTION) FUNCTION(InitCommonControls)
+LIBRARY_FUNCTIONS(CommonControlsFunctions, COMMON_CONTROLS_FUNCTIONS);
+
 struct AppState {
   CWinApp* app = nullptr;        // registered by the CWinApp constructor
   HINSTANCE instance = nullptr;  // the program's module in this run
   HINSTANCE resources = nullptr; // where dialogs, strings and icons are loaded from
-  HMODULE commonControls = nullptr;  // comctl32.dll while a run has it loaded
+  LibraryBinding<CommonControlsFunctions> commonControls{"comctl32.dll"};  // loaded while a run has it
   WindowMap windows;
 };
 

@@ -19,12 +19,15 @@ constexpr DWORD kWizardSearchBoundMs = 30000;
 constexpr DWORD kWizardSearchPauseMs = 100;
 
 // The wizard's window, or null when it has not appeared within the bound.
+// The launcher's windows keep answering meanwhile.
 HWND FindWizardWindow() {
+  MessagePump pump;
   const DWORD start = GetTickCount();
   for (;;) {
     const HWND window = FindWindowA(kWizardClass, kWizardTitle);
     if (window != nullptr) return window;
     if (GetTickCount() - start >= kWizardSearchBoundMs) return nullptr;
+    pump.DispatchWaiting();
     Sleep(kWizardSearchPauseMs);
   }
 }

@@ -1,5 +1,6 @@
 #include "netdetect/probe_dlg.h"
 
+#include "common/message_pump.h"
 #include "res/resource.h"
 
 BEGIN_MESSAGE_MAP(CProbeDlg, CDialog)
@@ -83,12 +84,8 @@ void CProbeDlg::OnCancel() {
 }
 
 void CProbeDlg::PumpMessages() {
-  MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (GetSafeHwnd() != nullptr && IsDialogMessage(&message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageA(&message);
-  }
+  MessagePump pump(this);
+  pump.DispatchWaiting();
 }
 
 int CProbeDlg::SetPos(int nPos) {

@@ -28,6 +28,8 @@ class CProbeDlg : public CDialog {
   // TRUE once after each press of Cancel (the button, Escape or the close box).
   BOOL TakeCancel();
 
+  // Dispatches the thread's waiting messages, this dialog's through the
+  // dialog manager (MessagePump).
   void PumpMessages();
   void ReEnableParent();
   BOOL DestroyWindow() override;

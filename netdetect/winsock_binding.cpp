@@ -2,17 +2,17 @@
 
 namespace {
 
-enum WinsockSlot { kStartup, kCleanup, kAsyncGetHostByName, kCancelAsyncRequest, kWinsockSlots };
-
-const char* const kWinsockFunctions[kWinsockSlots] = {"WSAStartup", "WSACleanup", "WSAAsyncGetHostByName",
-                                                       "WSACancelAsyncRequest"};
-
 constexpr int kSocketError = -1;
+const HANDLE kNoTask = nullptr;
 
 }  // namespace
 
-WinsockBinding::WinsockBinding() : m_library("wsock32.dll", kWinsockFunctions, kWinsockSlots) {}
+WinsockBinding::WinsockBinding() : m_library("wsock32.dll") {}
 
+WinsockBinding::~WinsockBinding() { Unbind(); }
+
+// A binding that lacks a function is freed at once: it is complete or empty,
+// so that being loaded is being bound.
 int WinsockBinding::Bind() {
   if (m_library.Load()) return 1;
   m_library.Free();
@@ -22,22 +22,16 @@ int WinsockBinding::Bind() {
 void WinsockBinding::Unbind() { m_library.Free(); }
 
 int WinsockBinding::Startup(WORD versionRequested, LPWSADATA data) const {
-  const auto startup = m_library.Get<decltype(&WSAStartup)>(kStartup);
-  return startup != nullptr ? startup(versionRequested, data) : kSocketError;
+  return CallBound(m_library.Bound().pfnWSAStartup, kSocketError, versionRequested, data);
 }
 
-int WinsockBinding::Cleanup() const {
-  const auto cleanup = m_library.Get<decltype(&WSACleanup)>(kCleanup);
-  return cleanup != nullptr ? cleanup() : kSocketError;
-}
+int WinsockBinding::Cleanup() const { return CallBound(m_library.Bound().pfnWSACleanup, kSocketError); }
 
 HANDLE WinsockBinding::AsyncGetHostByName(HWND window, UINT message, const char* name, char* buffer,
                                           int bufferLength) const {
-  const auto lookUp = m_library.Get<decltype(&WSAAsyncGetHostByName)>(kAsyncGetHostByName);
-  return lookUp != nullptr ? lookUp(window, message, name, buffer, bufferLength) : nullptr;
+  return CallBound(m_library.Bound().pfnWSAAsyncGetHostByName, kNoTask, window, message, name, buffer, bufferLength);
 }
 
 int WinsockBinding::CancelAsyncRequest(HANDLE request) const {
-  const auto cancel = m_library.Get<decltype(&WSACancelAsyncRequest)>(kCancelAsyncRequest);
-  return cancel != nullptr ? cancel(request) : kSocketError;
+  return CallBound(m_library.Bound().pfnWSACancelAsyncRequest, kSocketError, request);
 }

@@ -8,18 +8,29 @@
 #include <windows.h>
 #include <winsock.h>
 
-#include "common/library_binding.h"
+#include "framework/library_binding.h"
+
+// The functions of "wsock32.dll" the probe calls, in the order they are bound.
+#define WINSOCK_FUNCTIONS(FUNCTION) \
+  FUNCTION(WSAStartup)              \
+  FUNCTION(WSACleanup)              \
+  FUNCTION(WSAAsyncGetHostByName)   \
+  FUNCTION(WSACancelAsyncRequest)
+LIBRARY_FUNCTIONS(WinsockFunctions, WINSOCK_FUNCTIONS);
 
 class WinsockBinding {
  public:
   WinsockBinding();
+  ~WinsockBinding();
+  WinsockBinding(const WinsockBinding&) = delete;
+  WinsockBinding& operator=(const WinsockBinding&) = delete;
 
   // Makes the binding complete: 1 when it is, 0 when the library or one of
   // its functions is missing (the binding is then left empty).
   int Bind();
   // Frees the library, if held, and empties the binding.
   void Unbind();
-  bool IsBound() const { return m_library.AllBound(); }
+  bool IsBound() const { return m_library.IsLoaded(); }
 
   // The library's functions; each fails as Winsock fails a call (-1, or a
   // null task handle) when the binding is empty.
@@ -29,7 +40,7 @@ class WinsockBinding {
   int CancelAsyncRequest(HANDLE request) const;
 
  private:
-  LibraryBinding m_library;
+  LibraryBinding<WinsockFunctions> m_library;
 };
 
 #endif  // NETDETECT_WINSOCK_BINDING_H

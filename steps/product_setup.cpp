@@ -20,8 +20,9 @@ bool SetupWindowShown() {
 // Polls until the setup window's presence is `shown`, or the poll count has
 // passed `limit`, keeping the launcher's windows alive meanwhile.
 void WaitForSetupWindow(bool shown, int limit) {
+  MessagePump pump;
   for (int polls = 0; SetupWindowShown() != shown && polls <= limit; ++polls) {
-    DispatchWaitingMessages();
+    pump.DispatchWaiting();
     Sleep(kPollPauseMs);
   }
 }

@@ -137,30 +137,40 @@ TEST(Modems, TheWizardIsWaitedForThroughTheProcessThatShowsIt) {
   }
 }
 
-// While the wizard is up, every message for the launcher's windows is
-// dispatched, not only those of its main window.
+// While the launcher looks for the wizard and while the wizard is up, every
+// message for the launcher's windows is dispatched as it comes, not only
+// those of its main window.
 TEST(Modems, TheLauncherKeepsAnsweringWhileTheWizardIsUp) {
   LauncherPc home;
   win95::ModemWizardPlay play;
+  play.showAfterMs = 10000;
   play.closeAfterMs = 20000;
   home.InstallControlPanel(play);
-  static int delivered;
-  delivered = 0;
-  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home] {
+  static std::vector<DWORD> delivered;
+  delivered.clear();
+  std::vector<DWORD> posted;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home, &posted] {
     const HWND window = CreateDialogParamA(
         GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PROBE), nullptr,
         [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
-          if (message == WM_APP) ++delivered;
+          if (message == WM_APP) delivered.push_back(GetTickCount());
           return FALSE;
         },
         0);
     ASSERT_NE(window, nullptr);
-    home.pc.clock().Schedule(5000, [window] { PostMessageA(window, WM_APP, 0, 0); });
-    home.pc.clock().Schedule(9000, [window] { PostMessageA(window, WM_APP, 0, 0); });
+    // The first while the wizard is looked for, the second while it is up.
+    for (DWORD at : {3000u, 15000u}) {
+      home.pc.clock().Schedule(at, [window, &posted] {
+        posted.push_back(GetTickCount());
+        PostMessageA(window, WM_APP, 0, 0);
+      });
+    }
     EXPECT_EQ(RunModemWizard(), 1);
-    EXPECT_EQ(delivered, 2) << "both posted while the wizard was up";
     DestroyWindow(window);
   });
+  ASSERT_EQ(posted.size(), 2u);
+  ASSERT_EQ(delivered.size(), 2u) << "both dispatched before the wizard was closed";
+  for (size_t i = 0; i < posted.size(); ++i) EXPECT_LE(delivered[i] - posted[i], 250u) << "message " << i;
 }
 
 }  // namespace

@@ -57,6 +57,24 @@ TEST(ProbeDialog, EachCancelIsTakenOnce) {
   }
 }
 
+// A quit request met while an operation dispatches is posted again, with its
+// code, once the operation has returned, for the launcher's own loop.
+TEST(ProbeDialog, AQuitRequestOutlivesTheOperationThatMetIt) {
+  LauncherPc home;
+  MSG quit{};
+  bool quitWaitingAfter = false;
+  WithOwner(home, [&](CDialog& owner) {
+    CProbeDlg* dialog = new CProbeDlg;
+    ASSERT_TRUE(dialog->Create(&owner));
+    PostQuitMessage(8);
+    dialog->StepIt();
+    quitWaitingAfter = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+    CProbeDlg::Delete(dialog);
+  });
+  EXPECT_TRUE(quitWaitingAfter);
+  EXPECT_EQ(quit.wParam, 8u);
+}
+
 TEST(ProbeDialog, TheTitleIsTheStringTheConstructorNames) {
   const struct {
     UINT titleId;

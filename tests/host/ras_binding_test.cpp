@@ -15,6 +15,8 @@
 namespace {
 
 using testras::FakeRas;
+using testras::kRasFunctionCount;
+using testras::kRasFunctionNames;
 
 constexpr char kRasPath[] = "C:\\WINDOWS\\SYSTEM\\rasapi32.dll";
 const HRASCONN kWorkLine = reinterpret_cast<HRASCONN>(0x101);

@@ -288,4 +288,26 @@ TEST_F(RasDialTest, HangUpHandsOnOneMessagePerLook) {
   EXPECT_EQ(dispatched_, (std::vector<UINT>{WM_USER, WM_USER + 1, WM_USER + 2}));
 }
 
+// A quit request is one of the messages the wait takes; it is held while the
+// wait goes on and posted again, with its code, once the hang-up returns.
+TEST_F(RasDialTest, AQuitRequestMetInTheHangUpWaitIsPostedAgainAfterIt) {
+  fake_.statusCallsUntilGone = 2;
+  std::vector<bool> quitWaitingAtEachLook;
+  fake_.onStatus = [&] {
+    MSG message;
+    quitWaitingAtEachLook.push_back(PeekMessageA(&message, nullptr, WM_QUIT, WM_QUIT, PM_NOREMOVE) != FALSE);
+  };
+  MSG quit{};
+  bool quitWaitingAfter = false;
+  Run([&](CRasApi& ras, CWnd& window) {
+    ASSERT_EQ(1, ras.Dial("Work", "", "", window));
+    PostQuitMessage(6);
+    EXPECT_EQ(1, ras.HangUp());
+    quitWaitingAfter = PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
+  });
+  EXPECT_EQ(quitWaitingAtEachLook, (std::vector<bool>{true, false, false}));
+  EXPECT_TRUE(quitWaitingAfter);
+  EXPECT_EQ(quit.wParam, 6u);
+}
+
 }  // namespace

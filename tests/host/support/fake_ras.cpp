@@ -5,6 +5,14 @@
 
 namespace testras {
 
+const char* const kRasFunctionNames[kRasFunctionCount] = {"RasDialA",
+                                                          "RasHangUpA",
+                                                          "RasGetConnectStatusA",
+                                                          "RasEnumConnectionsA",
+                                                          "RasEditPhonebookEntryA",
+                                                          "RasGetEntryDialParamsA",
+                                                          "RasEnumEntriesA"};
+
 namespace {
 
 FakeRas* g_ras = nullptr;

@@ -19,6 +19,11 @@
 
 namespace testras {
 
+// The names "rasapi32.dll" exports the seven functions under, in the order
+// the launcher binds them.
+constexpr int kRasFunctionCount = 7;
+extern const char* const kRasFunctionNames[kRasFunctionCount];
+
 // One call, with what the launcher passed that the tests look at.
 struct RasCall {
   std::string function;           // "RasDialA", ...
