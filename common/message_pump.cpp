@@ -8,7 +8,7 @@ MessagePump::~MessagePump() {
   if (m_bQuitHeld) AfxPostQuitMessage(m_nQuitCode);
 }
 
-void MessagePump::DispatchWaiting() {
+void MessagePump::DispatchWaitingMessages() {
   while (DispatchNext()) {
   }
 }
@@ -37,6 +37,6 @@ bool WaitForProcessEnd(HANDLE process) {
   for (;;) {
     const DWORD woken = MsgWaitForMultipleObjects(1, &process, FALSE, INFINITE, QS_ALLINPUT);
     if (woken != WAIT_OBJECT_0 + 1) return woken == WAIT_OBJECT_0;
-    pump.DispatchWaiting();
+    pump.DispatchWaitingMessages();
   }
 }

@@ -24,7 +24,7 @@ class MessagePump {
   MessagePump& operator=(const MessagePump&) = delete;
 
   // Dispatches the messages waiting for the thread, until none is left.
-  void DispatchWaiting();
+  void DispatchWaitingMessages();
   // Dispatches at most one waiting message.
   void DispatchOne();
 

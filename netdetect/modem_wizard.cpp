@@ -27,7 +27,7 @@ HWND FindWizardWindow() {
     const HWND window = FindWindowA(kWizardClass, kWizardTitle);
     if (window != nullptr) return window;
     if (GetTickCount() - start >= kWizardSearchBoundMs) return nullptr;
-    pump.DispatchWaiting();
+    pump.DispatchWaitingMessages();
     Sleep(kWizardSearchPauseMs);
   }
 }

@@ -85,7 +85,7 @@ void CProbeDlg::OnCancel() {
 
 void CProbeDlg::PumpMessages() {
   MessagePump pump(this);
-  pump.DispatchWaiting();
+  pump.DispatchWaitingMessages();
 }
 
 int CProbeDlg::SetPos(int nPos) {

@@ -22,7 +22,7 @@ bool SetupWindowShown() {
 void WaitForSetupWindow(bool shown, int limit) {
   MessagePump pump;
   for (int polls = 0; SetupWindowShown() != shown && polls <= limit; ++polls) {
-    pump.DispatchWaiting();
+    pump.DispatchWaitingMessages();
     Sleep(kPollPauseMs);
   }
 }
