@@ -9,6 +9,22 @@
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+USAGE="Usage: scripts/benchmark.sh [--rounds N]
+Prints PlaxiNow.exe's figures; N rounds of the measured pairs (5 unless given)."
+source scripts/arguments.sh
+rounds=()
+while [ "$#" -gt 0 ]; do
+  case "$1" in
+    --help) show_usage; exit 0 ;;
+    --rounds)
+      [ "$#" -ge 2 ] || refuse_argument "--rounds needs a number"
+      is_count "$2" || refuse_argument "not a number of rounds: $2"
+      rounds=(--rounds "$2")
+      shift 2
+      ;;
+    *) refuse_argument "unknown argument: $1" ;;
+  esac
+done
 source scripts/packages.sh
 
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}"
@@ -22,4 +38,4 @@ if ! { cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i
   echo "benchmark.sh: the Windows build failed" >&2
   exit 1
 fi
-python3 benchmark/run_benchmark.py build/windows "$@"
+python3 benchmark/run_benchmark.py build/windows "${rounds[@]}"

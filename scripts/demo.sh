@@ -9,6 +9,14 @@
 set -euo pipefail
 
 cd "$(dirname "$0")/.."
+USAGE="Usage: scripts/demo.sh
+Runs PlaxiNow.exe under Wine set to Windows 95, from the sample CD in drive D:."
+source scripts/arguments.sh
+case "${1:-}" in
+  "") ;;
+  --help) show_usage; exit 0 ;;
+  *) refuse_argument "unknown argument: $1" ;;
+esac
 source scripts/packages.sh
 
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}"

@@ -14,15 +14,33 @@
 set -uo pipefail
 
 cd "$(dirname "$0")/.."
+USAGE="Usage: scripts/fuzz.sh [--seeds] [SECONDS]
+Runs each fuzz target for SECONDS (a whole number, 60 unless given); with
+--seeds each starts from the seeds alone."
+source scripts/arguments.sh
+seeds_only=0
+seconds=60
+seconds_given=0
+for argument in "$@"; do
+  case "$argument" in
+    --help) show_usage; exit 0 ;;
+    --seeds) seeds_only=1 ;;
+    -*) refuse_argument "unknown option: $argument" ;;
+    *)
+      if [ "$seconds_given" -eq 1 ]; then refuse_argument "one number of seconds only: $argument"; fi
+      is_count "$argument" || refuse_argument "not a number of seconds: $argument"
+      seconds="$argument"
+      seconds_given=1
+      ;;
+  esac
+done
 source scripts/packages.sh
 
 corpora=build/fuzz/corpus
-if [ "${1:-}" = "--seeds" ]; then
+if [ "$seeds_only" -eq 1 ]; then
   corpora=build/fuzz/seed-run
   rm -rf "$corpora"
-  shift
 fi
-seconds="${1:-60}"
 targets=(launcher_parsing hostile_pc connect_dialog)
 
 ensure_packages cmake ninja-build "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1

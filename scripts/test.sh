@@ -8,6 +8,15 @@
 set -uo pipefail
 
 cd "$(dirname "$0")/.."
+USAGE="Usage: scripts/test.sh
+Runs every test: the host tests, under the sanitizers too, the fuzz targets'
+short runs, the Windows build's tests and the Wine side."
+source scripts/arguments.sh
+case "${1:-}" in
+  "") ;;
+  --help) show_usage; exit 0 ;;
+  *) refuse_argument "unknown argument: $1" ;;
+esac
 source scripts/packages.sh
 
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}" "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1
