@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdio>
 #include <cstring>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,10 +71,10 @@ class RasDialTest : public ::testing::Test {
   std::vector<std::string> Calls() const {
     std::vector<std::string> calls;
     for (const testras::RasCall& call : fake_.calls) {
-      char handle[16] = "";
-      if (call.connection != nullptr)
-        std::snprintf(handle, sizeof(handle), " %zx", reinterpret_cast<size_t>(call.connection));
-      calls.push_back(call.function + handle);
+      std::ostringstream line;
+      line << call.function;
+      if (call.connection != nullptr) line << " " << std::hex << reinterpret_cast<size_t>(call.connection);
+      calls.push_back(line.str());
     }
     return calls;
   }
