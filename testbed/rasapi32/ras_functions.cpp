@@ -19,8 +19,9 @@ constexpr char kDeviceType[] = "modem";
 constexpr char kDeviceName[] = "Standard Modem";
 
 void CopyBounded(char* target, size_t capacity, const char* text) {
-  std::strncpy(target, text, capacity - 1);
-  target[capacity - 1] = '\0';
+  const size_t length = strnlen(text, capacity - 1);
+  std::memcpy(target, text, length);
+  target[length] = '\0';
 }
 
 // The entry name of dial parameters, which need not be terminated.
