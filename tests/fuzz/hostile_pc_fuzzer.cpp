@@ -195,29 +195,63 @@ void MoveCd(FuzzedDataProvider& input, testpc::OnlinePc& home, const CdPrograms&
   });
 }
 
+// The lookup's completion message as other programs post it: its handle
+// guessed (any number, or the handle of the newest lookup Winsock's record
+// shows when the message goes, or one of the three on each side of it), its
+// result a success of some length or any number.
+struct ForgedCompletion {
+  bool nearOwnLookup = false;
+  int offset = 0;  // from the newest lookup's handle
+};
+
+ForgedCompletion ForgeCompletion(FuzzedDataProvider& input, WPARAM& wParam, LPARAM& lParam) {
+  ForgedCompletion forged;
+  const uint8_t guess = input.ConsumeIntegral<uint8_t>();
+  forged.nearOwnLookup = guess % 4 != 0;
+  forged.offset = (guess >> 2) % 7 - 3;
+  if (!forged.nearOwnLookup) wParam = input.ConsumeIntegral<uint32_t>();
+  lParam = input.ConsumeBool() ? MAKELPARAM(input.ConsumeIntegral<uint16_t>(), 0) : input.ConsumeIntegral<int32_t>();
+  return forged;
+}
+
+// The handle a forged completion carries when it goes.
+WPARAM GuessedHandle(const win95::Winsock& winsock, const ForgedCompletion& forged, WPARAM wParam) {
+  if (!forged.nearOwnLookup || winsock.Lookups().empty()) return wParam;
+  return reinterpret_cast<WPARAM>(winsock.Lookups().back().handle) + static_cast<WPARAM>(forged.offset);
+}
+
 // Messages with harmless arguments (no pointers) that other programs, or
 // Windows, post or send to the launcher's windows at times the input says.
 void ScheduleStrayMessages(FuzzedDataProvider& input, testpc::OnlinePc& home) {
   static const char* const kWindows[] = {testpc::kMainDialogCaption, testpc::kProbeCaption,
                                          testpc::kWelcomeCaption};
-  static const UINT kMessages[] = {WM_USER + 1, WM_TIMER, WM_COMMAND, WM_NULL, WM_CLOSE, WM_QUERYENDSESSION,
+  constexpr UINT kLookupDone = WM_USER + 1;
+  static const UINT kMessages[] = {kLookupDone, WM_TIMER, WM_COMMAND, WM_NULL, WM_CLOSE, WM_QUERYENDSESSION,
                                    WM_USER + 2, WM_USER + 100};
   const size_t count = input.ConsumeIntegralInRange<size_t>(0, 6);
   for (size_t i = 0; i < count; ++i) {
     const DWORD at = TimeFrom(input);
     const char* caption = kWindows[input.ConsumeIntegral<uint8_t>() % 3];
     const UINT message = kMessages[input.ConsumeIntegral<uint8_t>() % 8];
-    WPARAM wParam = input.ConsumeIntegral<uint32_t>();
-    if (message == WM_TIMER || message == WM_COMMAND) wParam = wParam % 4;
-    // A timer message carries the address of a timer procedure or none.
-    const LPARAM lParam = message == WM_TIMER || message == WM_COMMAND ? 0 : input.ConsumeIntegral<int32_t>();
-    home.pc.clock().Schedule(at, [&home, caption, message, wParam, lParam] {
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    ForgedCompletion forged;
+    if (message == kLookupDone) {
+      forged = ForgeCompletion(input, wParam, lParam);
+    } else if (message == WM_TIMER || message == WM_COMMAND) {
+      // A timer message carries the address of a timer procedure or none.
+      wParam = input.ConsumeIntegral<uint32_t>() % 4;
+    } else {
+      wParam = input.ConsumeIntegral<uint32_t>();
+      lParam = input.ConsumeIntegral<int32_t>();
+    }
+    home.pc.clock().Schedule(at, [&home, caption, message, wParam, lParam, forged] {
       const HWND window = FindWindowA(nullptr, caption);
       if (window == nullptr) return;
       if (message == WM_QUERYENDSESSION) {
         home.pc.desktop().SendFromOutside(window, message, 0, 0);
       } else {
-        PostMessageA(window, message, wParam, lParam);
+        PostMessageA(window, message, GuessedHandle(home.pc.winsock(), forged, wParam), lParam);
       }
     });
   }

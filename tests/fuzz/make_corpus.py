@@ -105,10 +105,30 @@ LAUNCHER_PARSING = {
 # InstallSuccessful: 0 kept, 1 deleted, 2 the given text), write denial
 # (0 denied), the system, Winsock, the CD's programs (a choice byte, the
 # exit codes it asks for, four times), their failures, the
-# shell, the CD's moves, stray messages, then the user's answers. Times are
-# indexes into the target's table: 0 at once, 2 500 ms, 3 1 s, 5 6 s, 6 15 s.
+# shell, the CD's moves, stray messages (a time, a window: 0 the main dialog,
+# 1 the progress dialog; a message: 0 the lookup's completion, 1 WM_TIMER, 2
+# WM_COMMAND, 5 WM_QUERYENDSESSION; then its arguments, for the completion a
+# guessed handle, a number or ("own", k): the newest lookup's handle + k, and
+# a result, ("success", length) or a number), then the user's answers. Times
+# are indexes into the target's table: 0 at once, 2 500 ms, 3 1 s, 5 6 s, 6
+# 15 s.
 # An answer byte's low five bits pick the button (0 the box's first), its top
 # three the delay (0x20: 10 ms).
+
+
+LOOKUP_DONE = 0
+
+
+def completion(seed, handle, result):
+    if isinstance(handle, tuple):
+        seed.byte((handle[1] + 3) << 2 | 1)
+    else:
+        seed.byte(0).number(handle)
+    if isinstance(result, tuple):
+        seed.byte(1).word(result[1])
+    else:
+        # A signed number: the provider counts it from the lowest one.
+        seed.byte(0).number(result + 0x80000000)
 
 
 def hostile(place=(0,), config=(0,), key=(0, 0, 0, 0, 0), deny=1, system=(0,), winsock=(0, 2, 0),
@@ -143,10 +163,15 @@ def hostile(place=(0,), config=(0,), key=(0, 0, 0, 0, 0), deny=1, system=(0,), w
     seed.byte(*cd)
     seed.byte(len(messages))
     for at, window, message, wparam, lparam in messages:
-        seed.byte(at, window, message).number(wparam)
+        seed.byte(at, window, message)
+        if message == LOOKUP_DONE:
+            completion(seed, wparam, lparam)
+            continue
+        seed.number(wparam)
         if lparam is not None:
             seed.number(lparam)
     return seed.byte(*answers)
+
 
 
 HOSTILE_PC = {
@@ -158,8 +183,13 @@ HOSTILE_PC = {
         winsock=(2,), cd=(3, 3, 5), key=(0, "1", 0, "short", 0), answers=[0x60, 0x40, 0x21, 0x20]),
     "stray_messages_on_the_probe": hostile(
         winsock=(0, 5, 2),
-        messages=[(2, 0, 0, 0x5EA1, 0), (2, 1, 1, 1, None), (3, 0, 2, 2, None), (3, 1, 5, 0, 0)],
+        messages=[(2, 0, LOOKUP_DONE, 0x5EA1, ("success", 0)), (2, 1, 1, 1, None), (3, 0, 2, 2, None), (3, 1, 5, 0, 0)],
         answers=[0x20, 0x80]),
+    "forged_successes_on_a_lookup_that_never_answers": hostile(
+        winsock=(2,),
+        messages=[(2, 0, LOOKUP_DONE, ("own", 0), ("success", 256)), (2, 0, LOOKUP_DONE, ("own", 1), ("success", 256)),
+                  (3, 0, LOOKUP_DONE, ("own", -1), ("success", 256)), (3, 0, LOOKUP_DONE, ("own", 0), 0x2AF90000)],
+        answers=[0x20, 0x21]),
     "failing_programs_and_shell": hostile(
         programs=(0x0F, [259, 0xFFFFFFFF], [3, 0, 0, 0]), failures=(0x07,), shell=(3,),
         config=(1,), answers=[0x20, 0x01, 0x00, 0x21]),
