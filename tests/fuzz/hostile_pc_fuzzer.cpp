@@ -1,7 +1,7 @@
 // Fuzz target: the whole launcher on a hostile PC. Starting from a PC that is
 // online with the Plaxium CD in, the input decides where the launcher lies,
-// its configuration file, the launcher key's values (and whether the key
-// takes writes), Windows' version and processor, how Winsock answers and
+// its configuration file (lines up to 64 KB), the launcher key's values (up
+// to 64 KB, and whether the key takes writes), Windows' version and processor, how Winsock answers and
 // when, what the CD's programs exit with and how long they take, what the
 // shell answers, whether and when the CD goes away and comes back, messages
 // other programs post or send to the launcher's windows, and then how the
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fuzz_findings.h"
+#include "fuzzed_text.h"
 #include "fuzzed_user.h"
 #include "support/online_pc.h"
 #include "win95/clock.h"
@@ -73,17 +74,18 @@ void WriteConfiguration(FuzzedDataProvider& input, testpc::OnlinePc& home) {
   switch (input.ConsumeIntegral<uint8_t>() % 4) {
     case 0: home.WriteConfig(std::string("[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=") + testpc::kServiceAddress + "\r\n"); break;
     case 1: home.WriteConfig("[PLAXINOW]\r\nMODE=PXI_LAUNCH\r\nPARAM=D:\\plaxium\\NewAccnt.pxi\r\nSKIPBROWSER=1\r\n"); break;
-    case 2: home.WriteConfig(input.ConsumeRandomLengthString(600)); break;
+    case 2: home.WriteConfig(fuzz::ConfigFileText(input)); break;
     default: break;  // none beside the launcher
   }
 }
 
 void SetLauncherKey(FuzzedDataProvider& input, testpc::OnlinePc& home) {
   for (const char* name : {"ZORT", "NARF", "POIT", "TROZ", "InstallSuccessful"}) {
-    switch (input.ConsumeIntegral<uint8_t>() % 4) {
+    switch (input.ConsumeIntegral<uint8_t>() % 5) {
       case 0: break;
       case 1: home.pc.registry().DeleteValue(HKEY_LOCAL_MACHINE, testpc::kLauncherKey, name); break;
       case 2: home.SetLauncherValue(name, input.ConsumeRandomLengthString(300)); break;
+      case 3: home.SetLauncherValue(name, fuzz::LongText(input)); break;
       default: {
         const DWORD type = input.ConsumeIntegral<uint32_t>();
         const std::string bytes = input.ConsumeRandomLengthString(300);
