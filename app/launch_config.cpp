@@ -54,10 +54,7 @@ int ReadLaunchConfiguration(HINSTANCE instance) {
 
   char mode[32];
   if (ReadConfigSetting(file, "MODE", kMissingConfigSetting, mode, sizeof(mode)) == 0) return 0;
-  if (ReadConfigSetting(file, "PARAM", kMissingConfigSetting, g_process.szLaunchTarget, sizeof(g_process.szLaunchTarget)) == 0) {
-    return 0;
-  }
-  if (_stricmp(g_process.szLaunchTarget, kMissingConfigSetting) == 0) return 0;
+  if (!ReadLaunchTargetSetting(file)) return 0;
   if (_stricmp(mode, kMissingConfigSetting) == 0) return 0;
   if (_stricmp(mode, kDocumentMode) == 0 && !FileExists(g_process.szLaunchTarget)) {
     MessageBoxA(nullptr, MessageText(kMsgLaunchDocumentMissing), MessageText(kMsgCaptionLaunchDocument), MB_OK);

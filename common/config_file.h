@@ -17,4 +17,10 @@ bool ConfigFilePath(PathText& path);
 // `defaultText` when the file lacks it. Returns the characters copied.
 DWORD ReadConfigSetting(const char* path, const char* key, const char* defaultText, char* buffer, DWORD size);
 
+// Reads setting "PARAM" of the file at `path` into the launch target. True
+// when the file gives a value that fits it whole (259 characters at most);
+// false, the launch target unchanged, when it gives none (missing, empty or
+// the sentinel) or one too long: a target cut to fit names something else.
+bool ReadLaunchTargetSetting(const char* path);
+
 #endif  // COMMON_CONFIG_FILE_H

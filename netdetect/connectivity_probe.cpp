@@ -1,7 +1,9 @@
 #include "netdetect/connectivity_probe.h"
 
+#include <string.h>
 #include <winsock.h>
 
+#include "netdetect/host_entry.h"
 #include "res/product_settings.h"
 
 namespace {
@@ -27,6 +29,8 @@ ProbeStart ConnectivityProbe::Start() {
   if (m_winsock.Startup(kWinsockVersion, &startup) != 0) return kProbeNotStarted;
   if (startup.wVersion < kWinsockVersion) return kProbeNotStarted;
   m_nTicks = 0;
+  // Cleared, the buffer holds a host entry only once this lookup has written one.
+  memset(m_lookupBuffer, 0, sizeof(m_lookupBuffer));
   m_hLookup = m_winsock.AsyncGetHostByName(m_window.GetSafeHwnd(), kLookupDoneMessage, PLAXINOW_PROBE_HOST,
                                            m_lookupBuffer, sizeof(m_lookupBuffer));
   if (m_hLookup == nullptr) return kProbeNotStarted;
@@ -54,7 +58,12 @@ void ConnectivityProbe::Stop() {
 
 ProbeAnswer ConnectivityProbe::TakeAnswer(WPARAM wParam, LPARAM lParam) const {
   if (m_hLookup == nullptr || m_hLookup != reinterpret_cast<HANDLE>(wParam)) return ProbeAnswer::kNotTheProbes;
-  return HIWORD(lParam) == 0 ? ProbeAnswer::kHostFound : ProbeAnswer::kHostNotFound;
+  if (HIWORD(lParam) != 0) return ProbeAnswer::kHostNotFound;
+  // Winsock writes the host entry before it posts its success: a success
+  // over a buffer the lookup never filled was posted by another program, and
+  // the probe waits on for its own completion or its time-out.
+  return HoldsHostEntry(m_lookupBuffer, sizeof(m_lookupBuffer)) ? ProbeAnswer::kHostFound
+                                                                 : ProbeAnswer::kNotTheProbes;
 }
 
 ProbeTick ConnectivityProbe::Tick() {

@@ -20,7 +20,7 @@ enum ProbeStart {
 
 // What a completion message told.
 enum class ProbeAnswer {
-  kNotTheProbes,  // no lookup outstanding, or another one's: nothing changes
+  kNotTheProbes,  // no lookup outstanding, another one's, or a success Winsock did not send: nothing changes
   kHostFound,
   kHostNotFound,
 };
@@ -61,7 +61,8 @@ class ConnectivityProbe {
   int Starts() const { return m_nProbeStarts; }
 
   // The completion message's parameters: only the outstanding lookup's own
-  // completion counts. The probe goes on running: its owner stops it.
+  // completion counts, and a success only when the lookup's buffer holds the
+  // host entry Winsock wrote. The probe goes on running: its owner stops it.
   ProbeAnswer TakeAnswer(WPARAM wParam, LPARAM lParam) const;
   // One tick of the timer. Each tick decides on its own count: a tick
   // dispatched inside another tick's pump counts too, and whichever tick is
@@ -73,7 +74,7 @@ class ConnectivityProbe {
   CWnd& m_window;
   WinsockBinding m_winsock;          // Winsock while a probe runs
   HANDLE m_hLookup = nullptr;        // the outstanding host-name lookup
-  char m_lookupBuffer[1024] = {};    // receives the lookup's host entry
+  char m_lookupBuffer[1024] = {};    // receives the lookup's host entry; cleared at each start
   UINT_PTR m_nTimerId = 0;           // the probe's one-second timer
   int m_nTicks = 0;                  // timer ticks since the probe started
   ProbeDlgHolder m_probeDlg;         // the progress dialog while shown

@@ -54,13 +54,7 @@ void InstallSequence::RunProductStep() {
   }
   if (!RunProductSetup(m_host.Owner())) return;
   PathText file;
-  const DWORD copied = ConfigFilePath(file)
-                           ? ReadConfigSetting(file, "PARAM", kMissingConfigSetting, g_process.szLaunchTarget,
-                                               sizeof(g_process.szLaunchTarget))
-                           : 0;
-  if (copied == 0 || _stricmp(g_process.szLaunchTarget, kMissingConfigSetting) == 0) {
-    CopyText(g_process.szLaunchTarget, PLAXINOW_SERVICE_URL);
-  }
+  if (!ConfigFilePath(file) || !ReadLaunchTargetSetting(file)) CopyText(g_process.szLaunchTarget, PLAXINOW_SERVICE_URL);
   g_process.nLaunchKind = kLaunchWebAddress;
   LaunchService(IDOK);
 }

@@ -1,21 +1,15 @@
 #include "host_entry.h"
 
+#include <winsock.h>
+
 #include <cstring>
 
 namespace win95 {
 
 namespace {
 
-// The hostent of the caller's Winsock, in the caller's pointer size.
-struct HostEntry {
-  char* h_name;
-  char** h_aliases;
-  short h_addrtype;
-  short h_length;
-  char** h_addr_list;
-};
+using HostEntry = ::hostent;
 
-constexpr short kAddressFamilyInet = 2;
 constexpr short kAddressLength = 4;
 
 // Puts `value` at `at` (which need not be aligned) and returns the next byte.
@@ -37,7 +31,7 @@ void WriteHostEntry(char* buffer, const std::string& name, const uint8_t (&addre
   char* const addressListAt = aliasesAt + sizeof(char*);
   char* const addressAt = addressListAt + 2 * sizeof(char*);
 
-  const HostEntry entry{nameAt, reinterpret_cast<char**>(aliasesAt), kAddressFamilyInet, kAddressLength,
+  const HostEntry entry{nameAt, reinterpret_cast<char**>(aliasesAt), AF_INET, kAddressLength,
                         reinterpret_cast<char**>(addressListAt)};
   Put(buffer, entry);
   std::memcpy(nameAt, name.c_str(), name.size() + 1);

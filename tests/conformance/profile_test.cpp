@@ -78,6 +78,35 @@ TEST_F(ProfileTest, ReadsValuesAsWindowsDoes) {
   }
 }
 
+// A value longer than the buffer is cut to size - 1 characters and returns
+// size - 1, as one that fits it exactly does: only a larger buffer tells the
+// two apart.
+TEST_F(ProfileTest, ALongValueIsCutToTheBufferLessOne) {
+  const std::string exact(259, 'e');
+  const std::string longer(300, 'l');
+  const std::string path = Scratch() + "\\long.ini";
+  PutFile(path, "[Sect]\r\nExact=" + exact + "\r\nLonger=" + longer + "\r\n");
+  struct Case {
+    const char* key;
+    DWORD size;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"Exact", 260, exact},
+      {"Exact", 261, exact},
+      {"Longer", 260, longer.substr(0, 259)},
+      {"Longer", 261, longer.substr(0, 260)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " into " + std::to_string(c.size));
+    char buffer[320];
+    std::memset(buffer, '#', sizeof(buffer));
+    EXPECT_EQ(c.text.size(), GetPrivateProfileStringA("Sect", c.key, "d", buffer, c.size, path.c_str()));
+    EXPECT_EQ(c.text, buffer);
+    EXPECT_EQ('#', buffer[c.size]) << "nothing written past the buffer";
+  }
+}
+
 TEST_F(ProfileTest, SizeZeroWritesNothing) {
   char buffer[8];
   std::memset(buffer, '#', sizeof(buffer));

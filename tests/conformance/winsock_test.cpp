@@ -16,15 +16,9 @@
 
 namespace {
 
-// Winsock 1.1's host entry, declared here as a program that loads the library
-// at run time reads it; the functions have the types <winsock.h> declares.
-struct HostEntry {
-  char* h_name;
-  char** h_aliases;
-  short h_addrtype;
-  short h_length;
-  char** h_addr_list;
-};
+// The host entry and the functions have the types <winsock.h> declares: a
+// hostent of four pointer-sized fields (4 bytes each on 32-bit Windows).
+static_assert(sizeof(hostent) == 4 * sizeof(char*), "the 1.1 layout");
 
 using StartupFunction = decltype(&WSAStartup);
 using CleanupFunction = decltype(&WSACleanup);
@@ -100,9 +94,29 @@ class WinsockTest : public DesktopTest {
   }
 };
 
-bool IsInside(const void* pointer, const char* buffer, size_t size) {
+// Whether the `length` bytes at `pointer` lie inside the first `size` bytes
+// of `buffer`.
+bool IsInside(const void* pointer, size_t length, const char* buffer, size_t size) {
   const char* at = static_cast<const char*>(pointer);
-  return at >= buffer && at < buffer + size;
+  return at >= buffer && at <= buffer + size && length <= static_cast<size_t>(buffer + size - at);
+}
+
+// The pointer at `slot` of a list, which need not be aligned.
+char* ListElement(char** slot) {
+  char* element = nullptr;
+  std::memcpy(&element, slot, sizeof(element));
+  return element;
+}
+
+// Whether `list`, its null terminator and the first `elementLength` bytes of
+// each element lie inside the first `size` bytes of `buffer`.
+bool IsListInside(char** list, size_t elementLength, const char* buffer, size_t size) {
+  for (char** slot = list; IsInside(slot, sizeof(char*), buffer, size); ++slot) {
+    char* const element = ListElement(slot);
+    if (element == nullptr) return true;
+    if (!IsInside(element, elementLength, buffer, size)) return false;
+  }
+  return false;
 }
 
 TEST_F(WinsockTest, StartupGrantsTheVersionAskedAndCleanupEndsIt) {
@@ -168,19 +182,21 @@ TEST_F(WinsockTest, ALookupAnswersWithItsHandleItsErrorAndTheHostEntry) {
       continue;
     }
     ASSERT_EQ(0, error);
-    ASSERT_GT(length, sizeof(HostEntry));
+    ASSERT_GT(length, sizeof(hostent));
     ASSERT_LE(length, c.bufferLength);
     EXPECT_EQ('#', buffer[length]) << "nothing written after the entry";
-    HostEntry entry;
+    // The entry at the start of the buffer, everything it points to inside
+    // the length reported.
+    hostent entry;
     std::memcpy(&entry, buffer, sizeof(entry));
     EXPECT_EQ(kInternet, entry.h_addrtype);
     ASSERT_EQ(4, entry.h_length);
-    ASSERT_TRUE(IsInside(entry.h_name, buffer, length));
+    ASSERT_TRUE(IsInside(entry.h_name, sizeof("localhost"), buffer, length));
     EXPECT_STREQ("localhost", entry.h_name);
-    ASSERT_TRUE(IsInside(entry.h_addr_list, buffer, length));
-    char* address = nullptr;
-    std::memcpy(&address, entry.h_addr_list, sizeof(address));
-    ASSERT_TRUE(IsInside(address, buffer, length));
+    EXPECT_TRUE(IsListInside(entry.h_aliases, 1, buffer, length)) << "the aliases";
+    ASSERT_TRUE(IsListInside(entry.h_addr_list, 4, buffer, length)) << "the addresses";
+    char* const address = ListElement(entry.h_addr_list);
+    ASSERT_NE(nullptr, address);
     EXPECT_EQ(std::string("\x7f\x00\x00\x01", 4), std::string(address, 4)) << "the loopback address";
   }
   DestroyWindow(window);

@@ -1,7 +1,7 @@
 // Fuzz target: the whole launcher on a hostile PC. Starting from a PC that is
 // online with the Plaxium CD in, the input decides where the launcher lies,
-// its configuration file, the launcher key's values (and whether the key
-// takes writes), Windows' version and processor, how Winsock answers and
+// its configuration file (lines up to 64 KB), the launcher key's values (up
+// to 64 KB, and whether the key takes writes), Windows' version and processor, how Winsock answers and
 // when, what the CD's programs exit with and how long they take, what the
 // shell answers, whether and when the CD goes away and comes back, messages
 // other programs post or send to the launcher's windows, and then how the
@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "fuzz_findings.h"
+#include "fuzzed_text.h"
 #include "fuzzed_user.h"
 #include "support/online_pc.h"
 #include "win95/clock.h"
@@ -73,17 +74,18 @@ void WriteConfiguration(FuzzedDataProvider& input, testpc::OnlinePc& home) {
   switch (input.ConsumeIntegral<uint8_t>() % 4) {
     case 0: home.WriteConfig(std::string("[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=") + testpc::kServiceAddress + "\r\n"); break;
     case 1: home.WriteConfig("[PLAXINOW]\r\nMODE=PXI_LAUNCH\r\nPARAM=D:\\plaxium\\NewAccnt.pxi\r\nSKIPBROWSER=1\r\n"); break;
-    case 2: home.WriteConfig(input.ConsumeRandomLengthString(600)); break;
+    case 2: home.WriteConfig(fuzz::ConfigFileText(input)); break;
     default: break;  // none beside the launcher
   }
 }
 
 void SetLauncherKey(FuzzedDataProvider& input, testpc::OnlinePc& home) {
   for (const char* name : {"ZORT", "NARF", "POIT", "TROZ", "InstallSuccessful"}) {
-    switch (input.ConsumeIntegral<uint8_t>() % 4) {
+    switch (input.ConsumeIntegral<uint8_t>() % 5) {
       case 0: break;
       case 1: home.pc.registry().DeleteValue(HKEY_LOCAL_MACHINE, testpc::kLauncherKey, name); break;
       case 2: home.SetLauncherValue(name, input.ConsumeRandomLengthString(300)); break;
+      case 3: home.SetLauncherValue(name, fuzz::LongText(input)); break;
       default: {
         const DWORD type = input.ConsumeIntegral<uint32_t>();
         const std::string bytes = input.ConsumeRandomLengthString(300);
@@ -195,29 +197,63 @@ void MoveCd(FuzzedDataProvider& input, testpc::OnlinePc& home, const CdPrograms&
   });
 }
 
+// The lookup's completion message as other programs post it: its handle
+// guessed (any number, or the handle of the newest lookup Winsock's record
+// shows when the message goes, or one of the three on each side of it), its
+// result a success of some length or any number.
+struct ForgedCompletion {
+  bool nearOwnLookup = false;
+  int offset = 0;  // from the newest lookup's handle
+};
+
+ForgedCompletion ForgeCompletion(FuzzedDataProvider& input, WPARAM& wParam, LPARAM& lParam) {
+  ForgedCompletion forged;
+  const uint8_t guess = input.ConsumeIntegral<uint8_t>();
+  forged.nearOwnLookup = guess % 4 != 0;
+  forged.offset = (guess >> 2) % 7 - 3;
+  if (!forged.nearOwnLookup) wParam = input.ConsumeIntegral<uint32_t>();
+  lParam = input.ConsumeBool() ? MAKELPARAM(input.ConsumeIntegral<uint16_t>(), 0) : input.ConsumeIntegral<int32_t>();
+  return forged;
+}
+
+// The handle a forged completion carries when it goes.
+WPARAM GuessedHandle(const win95::Winsock& winsock, const ForgedCompletion& forged, WPARAM wParam) {
+  if (!forged.nearOwnLookup || winsock.Lookups().empty()) return wParam;
+  return reinterpret_cast<WPARAM>(winsock.Lookups().back().handle) + static_cast<WPARAM>(forged.offset);
+}
+
 // Messages with harmless arguments (no pointers) that other programs, or
 // Windows, post or send to the launcher's windows at times the input says.
 void ScheduleStrayMessages(FuzzedDataProvider& input, testpc::OnlinePc& home) {
   static const char* const kWindows[] = {testpc::kMainDialogCaption, testpc::kProbeCaption,
                                          testpc::kWelcomeCaption};
-  static const UINT kMessages[] = {WM_USER + 1, WM_TIMER, WM_COMMAND, WM_NULL, WM_CLOSE, WM_QUERYENDSESSION,
+  constexpr UINT kLookupDone = WM_USER + 1;
+  static const UINT kMessages[] = {kLookupDone, WM_TIMER, WM_COMMAND, WM_NULL, WM_CLOSE, WM_QUERYENDSESSION,
                                    WM_USER + 2, WM_USER + 100};
   const size_t count = input.ConsumeIntegralInRange<size_t>(0, 6);
   for (size_t i = 0; i < count; ++i) {
     const DWORD at = TimeFrom(input);
     const char* caption = kWindows[input.ConsumeIntegral<uint8_t>() % 3];
     const UINT message = kMessages[input.ConsumeIntegral<uint8_t>() % 8];
-    WPARAM wParam = input.ConsumeIntegral<uint32_t>();
-    if (message == WM_TIMER || message == WM_COMMAND) wParam = wParam % 4;
-    // A timer message carries the address of a timer procedure or none.
-    const LPARAM lParam = message == WM_TIMER || message == WM_COMMAND ? 0 : input.ConsumeIntegral<int32_t>();
-    home.pc.clock().Schedule(at, [&home, caption, message, wParam, lParam] {
+    WPARAM wParam = 0;
+    LPARAM lParam = 0;
+    ForgedCompletion forged;
+    if (message == kLookupDone) {
+      forged = ForgeCompletion(input, wParam, lParam);
+    } else if (message == WM_TIMER || message == WM_COMMAND) {
+      // A timer message carries the address of a timer procedure or none.
+      wParam = input.ConsumeIntegral<uint32_t>() % 4;
+    } else {
+      wParam = input.ConsumeIntegral<uint32_t>();
+      lParam = input.ConsumeIntegral<int32_t>();
+    }
+    home.pc.clock().Schedule(at, [&home, caption, message, wParam, lParam, forged] {
       const HWND window = FindWindowA(nullptr, caption);
       if (window == nullptr) return;
       if (message == WM_QUERYENDSESSION) {
         home.pc.desktop().SendFromOutside(window, message, 0, 0);
       } else {
-        PostMessageA(window, message, wParam, lParam);
+        PostMessageA(window, message, GuessedHandle(home.pc.winsock(), forged, wParam), lParam);
       }
     });
   }

@@ -1,7 +1,8 @@
 // Fuzz target: everything the launcher parses, fed through its own functions
-// on the simulated PC. The input decides the type and bytes, of any length,
-// of each registry value the launcher reads (the launcher key's five, the
-// product key's version, the browsers' values), whether PLAXINOW.INI exists and what it holds,
+// on the simulated PC. The input decides the type and bytes, up to 64 KB, of
+// each registry value the launcher reads (the launcher key's five, the
+// product key's version, the browsers' values), whether PLAXINOW.INI exists
+// and what it holds (lines up to 64 KB),
 // whether the CD is in, and then how the user answers. The launcher starts as
 // the user starts it, then its readers are called one by one in a second
 // process: each must keep to its results and buffers.
@@ -15,6 +16,7 @@
 #include "app/launch_config.h"
 #include "common/install_stage.h"
 #include "fuzz_findings.h"
+#include "fuzzed_text.h"
 #include "fuzzed_user.h"
 #include "launch/browser_detection.h"
 #include "launch/service_launch.h"
@@ -43,21 +45,19 @@ const ReadValue kReadValues[] = {
 
 // Texts mostly, as other programs write them, and any other type besides.
 const DWORD kValueTypes[] = {REG_SZ, REG_SZ, REG_SZ, REG_EXPAND_SZ, REG_MULTI_SZ, REG_BINARY, REG_DWORD, REG_NONE};
-// The kind of value that is long: of a type from the table and of any
-// length below kLongestValue.
+// The kind of value that is long: of a type from the table, up to the 64 KB
+// of a long text.
 constexpr uint8_t kLongValue = 0xFE;
-constexpr size_t kLongestValue = 16384;
 
 void SetFuzzedValues(FuzzedDataProvider& input, win95::Registry& registry) {
   for (const ReadValue& value : kReadValues) {
     const uint8_t kind = input.ConsumeIntegral<uint8_t>();
     if (kind == 0) continue;
     if (kind == kLongValue) {
-      // Far longer than any buffer of the launcher's: one byte over and over.
+      // Far longer than any buffer of the launcher's.
       const DWORD type = kValueTypes[input.ConsumeIntegral<uint8_t>() % 8];
-      const size_t length = input.ConsumeIntegral<uint16_t>() % kLongestValue;
-      registry.SetValue(value.root, value.key, value.name, type,
-                        std::vector<uint8_t>(length, input.ConsumeIntegral<uint8_t>()));
+      const std::string bytes = fuzz::LongText(input);
+      registry.SetValue(value.root, value.key, value.name, type, std::vector<uint8_t>(bytes.begin(), bytes.end()));
       continue;
     }
     const DWORD type = kind == 0xFF ? input.ConsumeIntegral<uint32_t>() : kValueTypes[kind % 8];
@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   testpc::LauncherPc home;
   if (input.ConsumeBool()) home.InsertCd();
   SetFuzzedValues(input, home.pc.registry());
-  if (input.ConsumeBool()) home.WriteConfig(input.ConsumeRandomLengthString(1500));
+  if (input.ConsumeBool()) home.WriteConfig(fuzz::ConfigFileText(input));
   fuzz::LetInputAnswer(home.pc.user(), input);
 
   fuzz::RunWithoutFindings(home, [&] { home.RunLauncher(); });

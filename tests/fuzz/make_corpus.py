@@ -42,12 +42,37 @@ class Seed:
         return self.front + self.back[::-1]
 
 
+# Both the launcher's targets take long texts (registry values, lines of
+# PLAXINOW.INI) as ("long", head, length, filler): the head's text, then the
+# length (1 to 65536) and the byte that fills the text up to it. A
+# configuration file is a list of pieces (one to four), each a text as it
+# comes or a long text made a line; a lone text is one piece.
+KB64 = 65536
+
+
+def long_text(seed, value):
+    _, head, length, filler = value
+    seed.text(head).word(length - 1).byte(ord(filler))
+
+
+def config_file(seed, pieces):
+    if isinstance(pieces, str):
+        pieces = [pieces]
+    seed.byte(len(pieces) - 1)
+    for piece in pieces:
+        if isinstance(piece, str):
+            seed.byte(0).text(piece)
+        else:
+            seed.byte(1)
+            long_text(seed, piece)
+
+
 # launcher_parsing: CD in (bool); for each read value (ZORT, NARF, POIT, TROZ,
 # InstallSuccessful, product version, IVer, Netscape's path, .html's class) a
 # kind (0 absent, 0xFF a 32-bit type follows, else a type from the target's
 # table: 1 REG_SZ, 5 REG_BINARY, 6 REG_DWORD) and its bytes, or 0xFE for a
-# long value (a type from the table, a 16-bit length, the byte repeated);
-# PLAXINOW.INI present (bool) and its text; then the user's answers.
+# long value (a type from the table, a long text); PLAXINOW.INI present
+# (bool) and its text; then the user's answers.
 ABSENT, TEXT, BINARY, DWORD, LONG = 0, 1, 5, 6, 0xFE
 
 
@@ -57,15 +82,16 @@ def parsing(cd, values, config, answers=()):
         if value is None:
             seed.byte(ABSENT)
         elif value[0] == LONG:
-            _, type_index, length, byte = value
-            seed.byte(LONG, type_index).word(length).byte(ord(byte))
+            seed.byte(LONG, value[1])
+            long_text(seed, ("long",) + value[2:])
         else:
             kind, data = value
             seed.byte(kind).text(data)
     if config is None:
         seed.byte(0)
     else:
-        seed.byte(1).text(config)
+        seed.byte(1)
+        config_file(seed, config)
     return seed.byte(*answers)
 
 
@@ -93,22 +119,49 @@ LAUNCHER_PARSING = {
         "[PLAXINOW]\r\nMODE=\r\nPARAM=plaxinow_invalid_key\r\nCD_REQUEST_PHRASE=\r\n", [0x22, 0x03]),
     "long_values_beyond_every_buffer": parsing(
         True,
-        [(LONG, TEXT, 300, "1"), (LONG, TEXT, 16000, "2"), (LONG, TEXT, 4096, "W"), (LONG, TEXT, 1000, "x"),
-         (LONG, BINARY, 9000, "1"), (LONG, TEXT, 600, "9"), (LONG, TEXT, 270, "5"), (LONG, TEXT, 5000, "C"),
-         (LONG, TEXT, 2000, "h")],
+        [(LONG, TEXT, "", 300, "1"), (LONG, TEXT, "", 16000, "2"), (LONG, TEXT, "WEB_LAUNCH http://x/", KB64, "a"),
+         (LONG, TEXT, "", KB64, "x"), (LONG, BINARY, "", 9000, "1"), (LONG, TEXT, "", 600, "9"),
+         (LONG, TEXT, "", 270, "5"), (LONG, TEXT, "C:\\", KB64, "C"), (LONG, TEXT, "", 2000, "h")],
         None, [0x01]),
+    "config_lines_of_64_kb": parsing(
+        True, [None] * 9,
+        ["[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\n", ("long", "PARAM=http://www.plaxium.com/", KB64, "a"),
+         ("long", "CD_REQUEST_PHRASE=", KB64, "b"), ("long", "SKIPBROWSER=1", KB64, "0")],
+        [0x21, 0x21]),
+    "config_document_pattern": parsing(
+        True, [None] * 9, "[PLAXINOW]\r\nMODE=PXI_LAUNCH\r\nPARAM=D:\\plaxium\\*\r\n", [0x20, 0x21]),
 }
 
 # hostile_pc: the launcher's place (0 default, 1 the CD's root, 4 a folder of
 # the given components), the configuration (0 web, 1 document, 2 the given
-# text, 3 none), per launcher-key value (ZORT, NARF, POIT, TROZ,
-# InstallSuccessful: 0 kept, 1 deleted, 2 the given text), write denial
+# file, 3 none), per launcher-key value (ZORT, NARF, POIT, TROZ,
+# InstallSuccessful: 0 kept, 1 deleted, 2 the given text, 3 a long text), write denial
 # (0 denied), the system, Winsock, the CD's programs (a choice byte, the
 # exit codes it asks for, four times), their failures, the
-# shell, the CD's moves, stray messages, then the user's answers. Times are
-# indexes into the target's table: 0 at once, 2 500 ms, 3 1 s, 5 6 s, 6 15 s.
+# shell, the CD's moves, stray messages (a time, a window: 0 the main dialog,
+# 1 the progress dialog; a message: 0 the lookup's completion, 1 WM_TIMER, 2
+# WM_COMMAND, 5 WM_QUERYENDSESSION; then its arguments, for the completion a
+# guessed handle, a number or ("own", k): the newest lookup's handle + k, and
+# a result, ("success", length) or a number), then the user's answers. Times
+# are indexes into the target's table: 0 at once, 2 500 ms, 3 1 s, 5 6 s, 6
+# 15 s.
 # An answer byte's low five bits pick the button (0 the box's first), its top
 # three the delay (0x20: 10 ms).
+
+
+LOOKUP_DONE = 0
+
+
+def completion(seed, handle, result):
+    if isinstance(handle, tuple):
+        seed.byte((handle[1] + 3) << 2 | 1)
+    else:
+        seed.byte(0).number(handle)
+    if isinstance(result, tuple):
+        seed.byte(1).word(result[1])
+    else:
+        # A signed number: the provider counts it from the lowest one.
+        seed.byte(0).number(result + 0x80000000)
 
 
 def hostile(place=(0,), config=(0,), key=(0, 0, 0, 0, 0), deny=1, system=(0,), winsock=(0, 2, 0),
@@ -124,10 +177,13 @@ def hostile(place=(0,), config=(0,), key=(0, 0, 0, 0, 0), deny=1, system=(0,), w
             seed.byte(*[alphabet.index(c) for c in component])
     seed.byte(config[0])
     if config[0] == 2:
-        seed.text(config[1])
+        config_file(seed, config[1])
     for value in key:
         if isinstance(value, str):
             seed.byte(2).text(value)
+        elif isinstance(value, tuple):
+            seed.byte(3)
+            long_text(seed, value)
         else:
             seed.byte(value)
     seed.byte(deny)
@@ -143,10 +199,15 @@ def hostile(place=(0,), config=(0,), key=(0, 0, 0, 0, 0), deny=1, system=(0,), w
     seed.byte(*cd)
     seed.byte(len(messages))
     for at, window, message, wparam, lparam in messages:
-        seed.byte(at, window, message).number(wparam)
+        seed.byte(at, window, message)
+        if message == LOOKUP_DONE:
+            completion(seed, wparam, lparam)
+            continue
+        seed.number(wparam)
         if lparam is not None:
             seed.number(lparam)
     return seed.byte(*answers)
+
 
 
 HOSTILE_PC = {
@@ -158,8 +219,19 @@ HOSTILE_PC = {
         winsock=(2,), cd=(3, 3, 5), key=(0, "1", 0, "short", 0), answers=[0x60, 0x40, 0x21, 0x20]),
     "stray_messages_on_the_probe": hostile(
         winsock=(0, 5, 2),
-        messages=[(2, 0, 0, 0x5EA1, 0), (2, 1, 1, 1, None), (3, 0, 2, 2, None), (3, 1, 5, 0, 0)],
+        messages=[(2, 0, LOOKUP_DONE, 0x5EA1, ("success", 0)), (2, 1, 1, 1, None), (3, 0, 2, 2, None), (3, 1, 5, 0, 0)],
         answers=[0x20, 0x80]),
+    "long_key_values_and_config_lines": hostile(
+        config=(2, ["[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\n", ("long", "PARAM=http://www.plaxium.com/", 300, "a"),
+                    ("long", "CD_REQUEST_PHRASE=", KB64, "p")]),
+        key=(0, ("long", "3", KB64, "3"), ("long", "WEB_LAUNCH http://www.plaxium.com/", KB64, "a"),
+             ("long", "", KB64, "C"), 0),
+        answers=[0x20, 0x20]),
+    "forged_successes_on_a_lookup_that_never_answers": hostile(
+        winsock=(2,),
+        messages=[(2, 0, LOOKUP_DONE, ("own", 0), ("success", 256)), (2, 0, LOOKUP_DONE, ("own", 1), ("success", 256)),
+                  (3, 0, LOOKUP_DONE, ("own", -1), ("success", 256)), (3, 0, LOOKUP_DONE, ("own", 0), 0x2AF90000)],
+        answers=[0x20, 0x21]),
     "failing_programs_and_shell": hostile(
         programs=(0x0F, [259, 0xFFFFFFFF], [3, 0, 0, 0]), failures=(0x07,), shell=(3,),
         config=(1,), answers=[0x20, 0x01, 0x00, 0x21]),

@@ -268,26 +268,32 @@ TEST(InstallSequence, TheOutcomeIsRecordedWhateverTheSetupReports) {
   EXPECT_EQ(home.LauncherValue("TROZ"), std::string(1, '\0'));
 }
 
+// A PARAM too long for the launch target is refused, as at start-up, and the
+// service's address is launched instead of a cut one.
 TEST(InstallSequence, AfterTheSetupTheConfiguredTargetIsLaunchedAsAWebAddress) {
+  const std::string fits = "http://www.plaxium.com/" + std::string(259 - 23, 'a');
+  const std::string tooLong = "http://www.plaxium.com/" + std::string(300 - 23, 'a');
   const struct {
     const char* name;
-    const char* config;  // null: no configuration file
-    const char* launched;
+    std::string config;  // empty: no configuration file
+    std::string launched;
   } cases[] = {
-      {"no configuration file", nullptr, testpc::kServiceAddress},
+      {"no configuration file", "", testpc::kServiceAddress},
       {"PARAM names a document", "[PLAXINOW]\r\nMODE=PXI_LAUNCH\r\nPARAM=D:\\plaxium\\NewAccnt.pxi\r\n",
        "D:\\plaxium\\NewAccnt.pxi"},
+      {"PARAM of 259 characters", "[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=" + fits + "\r\n", fits},
+      {"PARAM of 300 characters", "[PLAXINOW]\r\nMODE=WEB_LAUNCH\r\nPARAM=" + tooLong + "\r\n", testpc::kServiceAddress},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     GreetedPc home;
     home.pc.drives().RemoveFile("C:\\PLAXINOW\\PLAXINOW.INI");
-    if (c.config != nullptr) home.WriteConfig(c.config);
+    if (!c.config.empty()) home.WriteConfig(c.config);
 
     home.RunLauncher();
 
     ASSERT_EQ(home.pc.shell().Executions().size(), 1u);
-    EXPECT_EQ(home.pc.shell().Executions()[0].file, std::string(c.launched));
+    EXPECT_EQ(home.pc.shell().Executions()[0].file, c.launched);
     EXPECT_EQ(home.LauncherValue("NARF"), std::string("3", 2));
   }
 }

@@ -125,6 +125,58 @@ TEST(LaunchConfiguration, AMissingLaunchDocumentIsTold) {
   EXPECT_TRUE(home.Dialogs(testpc::kWelcomeTemplate).empty());
 }
 
+// A launch document must be a file, named exactly: a pattern or a folder is
+// refused as a missing document is.
+TEST(LaunchConfiguration, TheLaunchDocumentIsAFileNamedExactly) {
+  const struct {
+    const char* target;
+    bool valid;
+  } cases[] = {
+      {"D:\\plaxium\\NewAccnt.pxi", true},
+      {"D:\\plaxium\\*", false},
+      {"D:\\plaxium\\*.pxi", false},
+      {"D:\\plaxium\\NewAccnt.px?", false},
+      {"D:\\plaxium", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.target);
+    LauncherPc home;
+    home.InsertCd();
+    home.SetLauncherValue("ZORT", std::string("1", 2));
+    home.WriteConfig(std::string("[PLAXINOW]\nMODE=PXI_LAUNCH\nPARAM=") + c.target + "\n" + kPhraseAndSkip);
+    home.pc.user().Answer(kVerifyCaption, IDOK);
+
+    home.RunStartUp();
+
+    EXPECT_STREQ(g_process.szLaunchTarget, c.valid ? c.target : kAccountDocument);
+    EXPECT_EQ(home.MessageBoxes(kVerifyCaption).size(), c.valid ? 0u : 1u);
+    EXPECT_STREQ(g_process.szCdRequestPhrase, c.valid ? kConfiguredPhrase : kDefaultCdPhrase);
+  }
+}
+
+// PARAM is the launch target whole or not at all: one too long for its 259
+// characters is refused, never cut to something it does not name.
+TEST(LaunchConfiguration, AParamTooLongForTheLaunchTargetIsRefused) {
+  const struct {
+    size_t length;
+    bool valid;
+  } cases[] = {{258, true}, {259, true}, {260, false}, {300, false}, {65000, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.length);
+    const std::string address = "http://www.plaxium.com/" + std::string(c.length - 23, 'a');
+    LauncherPc home;
+    home.InsertCd();
+    home.SetLauncherValue("ZORT", std::string("1", 2));
+    home.WriteConfig("[PLAXINOW]\nMODE=WEB_LAUNCH\nPARAM=" + address + "\n" + kPhraseAndSkip);
+
+    home.RunStartUp();
+
+    EXPECT_EQ(g_process.szLaunchTarget, c.valid ? address : std::string(kAccountDocument));
+    EXPECT_EQ(g_process.nLaunchKind, c.valid ? kLaunchWebAddress : kLaunchDocument);
+    EXPECT_STREQ(g_process.szCdRequestPhrase, c.valid ? kConfiguredPhrase : kDefaultCdPhrase);
+  }
+}
+
 struct SettingCase {
   const char* name;
   const char* extraLines;

@@ -119,6 +119,26 @@ TEST(ProbeStarts, OnlyARepeatedFailureIsTold) {
   }
 }
 
+// Where cancels stop nothing, a stopped probe's lookup still writes its host
+// entry into the probe's buffer. A second probe starts from a cleared buffer,
+// so a forged success with the new lookup's handle finds no entry there.
+TEST(ProbeStarts, ASecondProbeTakesNothingFromTheFirstLookupsEntry) {
+  OnlinePc home;
+  home.pc.winsock().AnswerCancelledLookups();
+  home.pc.winsock().AnswerLookups(100, 0);
+  RunSteps(home, [&](ConnectivityProbe& probe, CWnd&) {
+    ASSERT_EQ(probe.Start(), kProbeRunning);
+    probe.Stop();
+    Sleep(200);
+    ASSERT_EQ(home.pc.winsock().Lookups().size(), 1u);
+    home.pc.winsock().NeverAnswer();
+    ASSERT_EQ(probe.Start(), kProbeRunning);
+    const HANDLE second = home.pc.winsock().Lookups().back().handle;
+    EXPECT_EQ(probe.TakeAnswer(reinterpret_cast<WPARAM>(second), MAKELPARAM(256, 0)), ProbeAnswer::kNotTheProbes);
+    probe.Stop();
+  });
+}
+
 // A probe whose window goes while its lookup is outstanding cancels the
 // lookup and releases Winsock.
 TEST(ProbeStarts, AProbeEndsWithItsWindow) {

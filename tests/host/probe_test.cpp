@@ -2,7 +2,10 @@
 // progress dialog with its Cancel button, and what each outcome leads to.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "support/online_pc.h"
 #include "support/uptime.h"
@@ -143,6 +146,84 @@ TEST(Probe, ACompletionForAnotherLookupLeavesTheProbeRunning) {
   ASSERT_EQ(evaluations.size(), 1u);
   EXPECT_GE(evaluations[0].startedAt, kAnswerAfterMs);
   EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
+}
+
+// What the launcher made of a PC after its probe.
+struct Judgement {
+  std::vector<std::string> evaluations;  // the evaluation program's command lines
+  int setupRuns = 0;
+  size_t signUpOffers = 0;
+  size_t opened = 0;  // targets handed to the shell
+  std::optional<std::string> stage;
+  DWORD probeEndedAt = 0;  // 0: the progress dialog never showed
+};
+
+// Other programs post the lookup's completion with success (length 256,
+// error 0) to the main dialog every second of the probe, guessing its handle:
+// a few fixed values and, once a lookup was asked, its own handle and the
+// three on each side.
+void ForgeCompletions(win95::Pc& pc) {
+  for (DWORD at = 300; at < 7000; at += 1000) {
+    pc.clock().Schedule(at, [&pc] {
+      const HWND main = FindWindowA(nullptr, testpc::kMainDialogCaption);
+      if (main == nullptr) return;
+      std::vector<uintptr_t> guesses = {0, 1, 0x5EA1, 0xFFFF, 0xFFFFFFFF};
+      const auto& lookups = pc.winsock().Lookups();
+      if (!lookups.empty()) {
+        const uintptr_t own = reinterpret_cast<uintptr_t>(lookups.back().handle);
+        for (uintptr_t near = own - 3; near != own + 4; ++near) guesses.push_back(near);
+      }
+      for (uintptr_t guess : guesses) PostMessageA(main, WM_USER + 1, guess, MAKELPARAM(256, 0));
+    });
+  }
+}
+
+Judgement JudgePc(const std::function<void(win95::Winsock&)>& lookups, bool connected, bool forged) {
+  OnlinePc home;
+  lookups(home.pc.winsock());
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+  if (!connected) home.GiveUpNetworkSetUp();
+  if (forged) ForgeCompletions(home.pc);
+
+  home.RunLauncher();
+
+  Judgement judgement;
+  judgement.evaluations = home.evaluationCommands;
+  judgement.setupRuns = home.setupRuns;
+  judgement.signUpOffers = home.Dialogs(kSignUpTemplate).size();
+  judgement.opened = home.pc.shell().Executions().size();
+  judgement.stage = home.LauncherValue("NARF");
+  const auto probeDialogs = home.Dialogs(testpc::kProbeTemplate);
+  if (!probeDialogs.empty()) judgement.probeEndedAt = probeDialogs[0].endedAt;
+  return judgement;
+}
+
+// A completion that reports success counts only over the host entry Winsock
+// wrote: forged ones, whatever handle they guess, leave the PC judged as its
+// own lookup says.
+TEST(Probe, ForgedSuccessesChangeNothing) {
+  const struct {
+    const char* name;
+    std::function<void(win95::Winsock&)> lookups;
+    bool connected;
+  } cases[] = {
+      {"found after 2.5 s", [](win95::Winsock& w) { w.AnswerLookups(2500, 0); }, true},
+      {"not found after 2.5 s", [](win95::Winsock& w) { w.AnswerLookups(2500, kHostNotFound); }, false},
+      {"never answered", [](win95::Winsock& w) { w.NeverAnswer(); }, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Judgement honest = JudgePc(c.lookups, c.connected, false);
+    const Judgement forged = JudgePc(c.lookups, c.connected, true);
+
+    EXPECT_EQ(honest.setupRuns, c.connected ? 1 : 0);
+    EXPECT_EQ(forged.evaluations, honest.evaluations);
+    EXPECT_EQ(forged.setupRuns, honest.setupRuns);
+    EXPECT_EQ(forged.signUpOffers, honest.signUpOffers);
+    EXPECT_EQ(forged.opened, honest.opened);
+    EXPECT_EQ(forged.stage, honest.stage);
+    EXPECT_EQ(forged.probeEndedAt, honest.probeEndedAt);
+  }
 }
 
 struct NoProbeCase {
