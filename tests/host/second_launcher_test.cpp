@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "res/resource.h"
 #include "support/online_pc.h"
 
 namespace {
@@ -37,12 +36,6 @@ void WhenShown(win95::Pc& pc, const std::string& caption, std::function<void()> 
   });
 }
 
-std::string CaptionOf(HWND window) {
-  char text[128] = {};
-  GetWindowTextA(window, text, sizeof(text));
-  return text;
-}
-
 // What a run of the launcher did on the PC, to compare a run beside a
 // second start with the same run alone.
 struct Outcome {
@@ -66,23 +59,22 @@ Outcome OutcomeOf(OnlinePc& home, const win95::RunResult& result) {
   return outcome;
 }
 
-// What the PC held around the second start.
+// What the PC had recorded before and after the second start. The
+// registry's write record holds every change of the AutoRun policy too.
 struct Snapshot {
   size_t writes, starts, executions, libraryCalls;
-  std::optional<std::string> autoRunPolicy;
 
   explicit Snapshot(OnlinePc& home)
       : writes(home.pc.registry().Writes().size()),
         starts(home.pc.programs().Starts().size()),
         executions(home.pc.shell().Executions().size()),
-        libraryCalls(home.pc.libraries().Calls().size()),
-        autoRunPolicy(home.AutoRunPolicy()) {}
+        libraryCalls(home.pc.libraries().Calls().size()) {}
 };
 
 struct SecondStart {
   bool ran = false;
   int exitCode = -1;
-  std::string front;  // the active window's caption once it had ended
+  std::string front;  // the caption of the active window once it had ended
   std::optional<Snapshot> before, after;
 };
 
@@ -94,7 +86,8 @@ void StartSecond(OnlinePc& home, HWND explorer, SecondStart& second, const std::
   second.exitCode = start(home);
   second.ran = true;
   second.after.emplace(home);
-  second.front = CaptionOf(GetActiveWindow());
+  const auto front = home.pc.desktop().Look(GetActiveWindow());
+  second.front = front ? front->caption : "";
 }
 
 int StartedByHand(OnlinePc& home) { return home.RunLauncher().exitCode; }
@@ -143,7 +136,7 @@ const Case kCases[] = {
      testpc::kCdPromptCaption, StartedByHand, testpc::kCdPromptCaption},
     {"at the stage greeting", UserAnswersTheGreeting, testpc::kGreetingCaption, StartedByHand,
      testpc::kGreetingCaption},
-    // The main dialog is hidden and the prompt is no window of its.
+    // The main dialog is hidden, and the prompt has no owner.
     {"at the CD prompt after the component's installation",
      [](OnlinePc& home) {
        home.components = 13;
@@ -185,7 +178,6 @@ TEST(SecondLauncher, BringsTheRunningOneForwardAndEndsTouchingNothing) {
     EXPECT_EQ(second.exitCode, 0);
     EXPECT_EQ(second.front, c.front);
     EXPECT_EQ(second.after->writes, second.before->writes) << "the second wrote to the registry";
-    EXPECT_EQ(second.after->autoRunPolicy, second.before->autoRunPolicy);
     EXPECT_EQ(second.after->starts, second.before->starts) << "the second ran a program";
     EXPECT_EQ(second.after->executions, second.before->executions) << "the second opened something";
     EXPECT_EQ(second.after->libraryCalls, second.before->libraryCalls) << "the second loaded a library";
