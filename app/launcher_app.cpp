@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include "app/launch_config.h"
+#include "app/single_instance.h"
 #include "common/media.h"
 #include "common/path_text.h"
 #include "common/process_values.h"
@@ -44,6 +45,10 @@ void TargetAccountDocument() {
 }
 
 }  // namespace
+
+BOOL CLauncherApp::AcceptStart() {
+  return ClaimSingleInstance() ? TRUE : FALSE;
+}
 
 BOOL CLauncherApp::InitInstance() {
   g_process = ProcessValues{};

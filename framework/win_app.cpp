@@ -71,6 +71,10 @@ HICON CWinApp::LoadIcon(UINT nIDResource) const {
   return ::LoadIconA(AfxGetResourceHandle(), MAKEINTRESOURCEA(nIDResource));
 }
 
+BOOL CWinApp::AcceptStart() {
+  return TRUE;
+}
+
 BOOL CWinApp::Enable3dControlsStatic() {
   return TRUE;
 }

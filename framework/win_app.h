@@ -1,6 +1,7 @@
 // CWinThread (the message pump) and CWinApp (the one application object).
 //
-// The program's entry point (framework/entry.cpp) starts the run
+// The program's entry point (framework/entry.cpp) asks the application
+// whether this start runs at all (AcceptStart), starts the run
 // (AfxWinInit), calls the application's InitInstance and, when that returns
 // TRUE, Run; when it returns FALSE the program ends at once with the result
 // of ExitInstance.
@@ -49,6 +50,13 @@ class CWinApp : public CWinThread {
 
   // The program's module in this run.
   HINSTANCE m_hInstance = nullptr;
+
+  // Asked first, before the run starts: FALSE ends the program at once with
+  // exit code 0. Nothing of the run is set up yet (no instance handle,
+  // resources or main window), so only Win32 calls belong here, and one that
+  // refuses leaves the application object as it found it. The default lets
+  // every start run.
+  virtual BOOL AcceptStart();
 
   // Icon resource `nIDResource` of the resource handle; null when missing.
   HICON LoadIcon(UINT nIDResource) const;

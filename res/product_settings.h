@@ -1,6 +1,7 @@
 // The product's own settings: the service's web address, the host name the
 // connectivity probe looks up, the support contacts that the welcome dialog
-// shows, and the program's version. Each value is written once, here, as a
+// shows, the captions by which a second start finds the running launcher's
+// dialogs, and the program's version. Each value is written once, here, as a
 // string literal or number macro, so that both the C++ code and the resource
 // script (whose preprocessor joins adjacent literals as C does) build their
 // texts from it.
@@ -19,6 +20,11 @@
 // Technical support contacts of the welcome text.
 #define PLAXINOW_SUPPORT_PHONE "1-800-555-0199"
 #define PLAXINOW_SUPPORT_EMAIL "support@plaxium.com"
+
+// The captions of the launcher's dialogs that no other window owns: the main
+// dialog, which owns what the installation shows, and the welcome dialog.
+#define PLAXINOW_MAIN_DIALOG_CAPTION "Plaxium Installation"
+#define PLAXINOW_WELCOME_CAPTION "Connect to Plaxium"
 
 // The version of PlaxiNow.exe, the same for the file and the product: major,
 // minor, release and build number, as its version resource gives them.

@@ -8,6 +8,7 @@
 #include "clock.h"
 #include "controls.h"
 #include "pc.h"
+#include "programs.h"
 #include "screen.h"
 #include "user.h"
 
@@ -65,6 +66,7 @@ UINT Desktop::RegisterMessage(const std::string& name) {
 }
 
 HWND Desktop::CreateWindowFrom(WindowCreation wanted) {
+  pc_.RequireOutermostRun("A new window (" + wanted.className + " \"" + wanted.text + "\")");
   if (wanted.parent && !windows_.Find(wanted.parent)) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
@@ -82,6 +84,7 @@ HWND Desktop::CreateWindowFrom(WindowCreation wanted) {
   window->id = wanted.id;
   window->instance = wanted.instance;
   window->rect = wanted.rect;
+  window->processId = pc_.programs().CurrentProcessId();
   if (window->IsChild()) {
     window->parent = wanted.parent;
   } else {
@@ -152,9 +155,18 @@ void Desktop::ForgetWindow(HWND handle) {
   if (focus_ == handle) focus_ = nullptr;
   if (active_ == handle) {
     const Window* owner = windows_.Find(window->owner);
-    active_ = owner && IsVisible(owner->handle) ? owner->handle : nullptr;
+    set_active(owner && IsVisible(owner->handle) ? owner->handle : nullptr);
   }
   windows_.Remove(handle);
+}
+
+void Desktop::set_active(HWND handle) {
+  active_ = handle;
+  Window* window = windows_.Find(handle);
+  if (!window) return;
+  Window* topOwner = window;
+  while (Window* owner = windows_.Find(topOwner->owner)) topOwner = owner;
+  topOwner->lastActive = handle;
 }
 
 bool Desktop::IsVisible(HWND handle) const {
@@ -228,6 +240,7 @@ bool Desktop::FindWindowToPaint(HWND filter, HWND* found) const {
 }
 
 bool Desktop::Retrieve(MSG* msg, HWND window, UINT first, UINT last, bool remove) {
+  pc_.RequireOutermostRun("Asking for a message");
   queue_.DeliverIncoming();
   MSG found{};
   bool got = queue_.TakePosted(

@@ -102,7 +102,9 @@ class Desktop {
   HWND focus() const { return focus_; }
   void set_focus(HWND window) { focus_ = window; }
   HWND active() const { return active_; }
-  void set_active(HWND window) { active_ = window; }
+  // The window becomes the active one, and the last active popup of the
+  // window at the top of its owners (GetLastActivePopup).
+  void set_active(HWND window);
 
   // Shows or hides a window without WM_SHOWWINDOW (ShowWindow sends that);
   // returns whether it was visible. A top-level window that appears becomes

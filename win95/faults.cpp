@@ -20,6 +20,7 @@ const char* FaultName(Fault family) {
     case Fault::kWinsockLookup: return "host-name lookup";
     case Fault::kRas: return "RAS";
     case Fault::kRestart: return "ExitWindowsEx";
+    case Fault::kMutex: return "CreateMutexA";
   }
   return "?";
 }

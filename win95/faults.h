@@ -30,6 +30,7 @@
 //   kWinsockLookup  WSAAsyncGetHostByName: a null task handle, last error WSAENOBUFS
 //   kRas            the seven RAS functions: their RAS error code, nothing written
 //   kRestart        ExitWindowsEx: FALSE, last error ERROR_NOT_ENOUGH_MEMORY
+//   kMutex          CreateMutexA: null, last error ERROR_NOT_ENOUGH_MEMORY
 #ifndef WIN95_FAULTS_H
 #define WIN95_FAULTS_H
 
@@ -59,8 +60,9 @@ enum class Fault {
   kWinsockLookup,
   kRas,
   kRestart,
+  kMutex,
 };
-constexpr size_t kFaultFamilies = static_cast<size_t>(Fault::kRestart) + 1;
+constexpr size_t kFaultFamilies = static_cast<size_t>(Fault::kMutex) + 1;
 
 // The family's name for reports ("registry open", "CreateProcessA", ...).
 const char* FaultName(Fault family);

@@ -1,4 +1,4 @@
-// Keyboard focus and the active window.
+// Keyboard focus, the active window and the last active popup.
 #include "desktop.h"
 #include "dialog_manager.h"
 
@@ -37,6 +37,14 @@ HWND WINAPI SetFocus(HWND hWnd) {
 }
 
 HWND WINAPI GetActiveWindow() { return win95::CurrentDesktop().active(); }
+
+// The window it owns, or it, that was active last, while that is still a
+// window; else the window itself, even when it is gone (as Wine answers).
+HWND WINAPI GetLastActivePopup(HWND hWnd) {
+  const win95::WindowTable& windows = win95::CurrentDesktop().windows();
+  const win95::Window* window = windows.Find(hWnd);
+  return window && windows.Find(window->lastActive) ? window->lastActive : hWnd;
+}
 
 // The window becomes the active one; a dialog that gets activated puts the
 // focus on its first tab stop unless one of its controls has it already.

@@ -10,6 +10,7 @@
 #include "drives.h"
 #include "faults.h"
 #include "libraries.h"
+#include "mutexes.h"
 #include "process_end.h"
 #include "programs.h"
 #include "registry.h"
@@ -44,6 +45,7 @@ struct Pc::Parts {
         shell(pc),
         session(pc),
         controlPanel(pc),
+        mutexes(pc),
         faults(clock) {}
 
   Clock clock;
@@ -60,10 +62,14 @@ struct Pc::Parts {
   Shell shell;
   Session session;
   ControlPanel controlPanel;
+  Mutexes mutexes;
   Faults faults;
-  // On the clock's elapsed count: when the latest run began (0, when the PC
-  // was made, before any).
+  // On the clock's elapsed count: when the innermost run began (0, when the
+  // PC was made, before any).
   uint64_t runBegan = 0;
+  // Runs under way: 1 while a program runs, 2 while a second runs inside
+  // its wait, ...
+  int runDepth = 0;
 };
 
 Pc::Pc() {
@@ -104,26 +110,37 @@ Ras& Pc::ras() { return parts_->ras; }
 Shell& Pc::shell() { return parts_->shell; }
 Session& Pc::session() { return parts_->session; }
 ControlPanel& Pc::controlPanel() { return parts_->controlPanel; }
+Mutexes& Pc::mutexes() { return parts_->mutexes; }
 Faults& Pc::faults() { return parts_->faults; }
 
 RunResult Pc::Run(const Image& image, const std::string& exePath, const std::string& commandLine) {
   Programs& running = programs();
-  parts_->runBegan = clock().Elapsed();
   const HINSTANCE instance = running.BeginRun(image, exePath, commandLine);
-  // However the process ends, its windows, timers, queue and Winsock go with
-  // it; RAS stops waiting for the delivery of a notification to it.
+  // However the process ends, its mutex handles close. The outermost one's
+  // windows, timers, queue and Winsock go with it, and RAS stops waiting for
+  // the delivery of a notification to it; a process that ran inside its wait
+  // had none of them, and the waiting one's run goes on as it was.
   struct EndOfRun {
-    Programs& programs;
-    Desktop& desktop;
-    Winsock& winsock;
-    Ras& ras;
+    Pc& pc;
+    DWORD processId;
+    uint64_t outerBegan;
+    DWORD outerLastError;
     ~EndOfRun() {
-      winsock.EndProcess();
-      desktop.EndProcess();
-      ras.EndProcess();
-      programs.EndRun();
+      pc.mutexes().EndProcess(processId);
+      if (pc.parts_->runDepth == 1) {
+        pc.winsock().EndProcess();
+        pc.desktop().EndProcess();
+        pc.ras().EndProcess();
+      } else {
+        pc.system().SetLastError(outerLastError);
+      }
+      pc.programs().EndRun();
+      pc.parts_->runBegan = outerBegan;
+      --pc.parts_->runDepth;
     }
-  } endOfRun{running, desktop(), winsock(), ras()};
+  } endOfRun{*this, running.CurrentProcessId(), parts_->runBegan, system().LastError()};
+  parts_->runBegan = clock().Elapsed();
+  ++parts_->runDepth;
 
   RunResult result;
   try {
@@ -139,6 +156,13 @@ RunResult Pc::Run(const Image& image, const std::string& exePath, const std::str
 
 std::vector<LogOnCommand> Pc::LogOn() { return session().LogOn(); }
 
+void Pc::RequireOutermostRun(const std::string& call) const {
+  if (parts_->runDepth > 1) {
+    throw Stuck(call + " from a program started while another waits: the PC keeps the windows and messages of "
+                       "the first program alone");
+  }
+}
+
 void Pc::Idle() {
   // A timer that is never killed keeps the clock going for ever; no run of
   // the launcher lasts days of the PC's time. What counts is how long the
@@ -148,6 +172,7 @@ void Pc::Idle() {
     throw Stuck("the program still waits after three days of the PC's time; on screen: " + desktop().Describe() +
                 "\nstill scripted: " + user().Unfinished());
   }
+  RequireOutermostRun("Waiting");
   if (user().ActIfDue()) return;
   if (clock().RunNextEvent()) return;
   throw Stuck("the program waits at " + std::to_string(clock().Now()) +

@@ -34,6 +34,7 @@ class Shell;
 class Session;
 class ControlPanel;
 class Faults;
+class Mutexes;
 
 // The program a test starts on the PC: its entry point (the launcher's
 // WinMain) and its compiled resources (the bytes of the .res file).
@@ -92,6 +93,7 @@ class Pc {
   Shell& shell();
   Session& session();
   ControlPanel& controlPanel();
+  Mutexes& mutexes();
   // Calls a test makes fail on purpose (faults.h).
   Faults& faults();
 
@@ -102,7 +104,21 @@ class Pc {
   // (ExitProcess, a restart of Windows; see process_end.h). The PC's state
   // stays as the run left it, so a test can run several processes one after
   // the other.
+  //
+  // A run may start inside another's wait (from a user's action or a clock
+  // event): a second program started while the first waits for its user.
+  // The first is suspended until the second has ended, then goes on with
+  // its thread's last error as it was. The PC keeps one program's windows,
+  // message queue and timers, the first's: a process started inside another
+  // that opens a window, sets a timer or asks for a message is not modelled
+  // and throws Stuck (RequireOutermostRun). It may use everything else, look
+  // at the first's windows and bring one to the front. In the host build the
+  // two processes share the program's C++ globals, so a program that such a
+  // run is to model must end before it touches them.
   RunResult Run(const Image& image, const std::string& exePath, const std::string& commandLine = "");
+  // Throws Stuck, naming `call`, when the process that makes it was started
+  // inside another's wait.
+  void RequireOutermostRun(const std::string& call) const;
 
   // The user logs on, as after a restart: each value under HKEY_CURRENT_USER
   // "Software\Microsoft\Windows\CurrentVersion\RunOnce" in the order the

@@ -6,6 +6,7 @@
 
 #include "clock.h"
 #include "faults.h"
+#include "mutexes.h"
 #include "pc.h"
 #include "process_end.h"
 #include "programs.h"
@@ -42,6 +43,7 @@ HANDLE WINAPI OpenProcess(DWORD, BOOL, DWORD dwProcessId) {
 }
 
 BOOL WINAPI CloseHandle(HANDLE hObject) {
+  if (Pc::Current().mutexes().Close(hObject)) return TRUE;
   return Pc::Current().programs().Close(hObject);
 }
 

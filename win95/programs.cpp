@@ -155,28 +155,28 @@ HINSTANCE Programs::BeginRun(const Image& image, const std::string& exePath, con
   module.commandLine.assign(line.begin(), line.end());
   module.commandLine.push_back('\0');
   module.resources = image.resources;
-  run_ = std::move(module);
-  currentProcessId_ = nextProcessId_;
+  module.processId = nextProcessId_;
   nextProcessId_ += 4;
-  return run_->instance;
+  runs_.push_back(std::move(module));
+  return runs_.back().instance;
 }
 
 LPSTR Programs::RunArguments() { return ArgumentsOf(CommandLine()); }
 
 void Programs::EndRun() {
-  run_.reset();
+  runs_.pop_back();
 }
 
 HINSTANCE Programs::CurrentInstance() const {
-  return run_ ? run_->instance : nullptr;
+  return runs_.empty() ? nullptr : runs_.back().instance;
 }
 
 const std::vector<uint8_t>* Programs::ResourcesOf(HMODULE module) const {
-  return run_ && module == run_->instance ? &run_->resources : nullptr;
+  return !runs_.empty() && module == runs_.back().instance ? &runs_.back().resources : nullptr;
 }
 
 LPSTR Programs::CommandLine() {
-  return run_ ? run_->commandLine.data() : noCommandLine_.data();
+  return runs_.empty() ? noCommandLine_.data() : runs_.back().commandLine.data();
 }
 
 // The running program's path (or a loaded library's), cut to `size`
@@ -184,8 +184,8 @@ LPSTR Programs::CommandLine() {
 // and ERROR_INSUFFICIENT_BUFFER, as Wine does.
 DWORD Programs::ModuleFileName(HMODULE module, LPSTR fileName, DWORD size) {
   std::optional<std::string> path;
-  if (run_ && (module == nullptr || module == run_->instance)) {
-    path = run_->exePath;
+  if (!runs_.empty() && (module == nullptr || module == runs_.back().instance)) {
+    path = runs_.back().exePath;
   } else if (module != nullptr) {
     path = pc_.libraries().PathOf(module);
   }
@@ -228,7 +228,7 @@ std::optional<std::string> Programs::FindExecutable(const std::string& name, boo
 
   std::vector<std::string> folders;
   if (!HasPath(name)) {
-    if (run_) folders.push_back(DirectoryOf(run_->exePath));
+    if (!runs_.empty()) folders.push_back(DirectoryOf(runs_.back().exePath));
     folders.push_back(pc_.drives().SystemDirectory());
     folders.push_back(pc_.drives().WindowsDirectory());
   }

@@ -94,6 +94,8 @@ class Programs {
 
   // ---- The running program (Pc::Run). Its command line is what
   // GetCommandLineA reports; `commandLine` empty means the quoted path alone.
+  // A run begun while another runs (one started inside the other's wait)
+  // is the running one until it ends; then the other is again.
   HINSTANCE BeginRun(const Image& image, const std::string& exePath, const std::string& commandLine);
   // The command line after the program's name and the blanks that follow
   // it: WinMain's lpCmdLine.
@@ -101,8 +103,9 @@ class Programs {
   void EndRun();
   // The running program's instance handle; null when none runs.
   HINSTANCE CurrentInstance() const;
-  // The process id of the program on the PC's thread: each run has its own.
-  DWORD CurrentProcessId() const { return currentProcessId_; }
+  // The process id of the running program: each run has its own. With no
+  // program running, that of the PC's own calls.
+  DWORD CurrentProcessId() const { return runs_.empty() ? kNoProgramProcessId : runs_.back().processId; }
   // The thread of a process (its one thread) has the id after it.
   static DWORD ThreadOf(DWORD processId) { return processId == 0 ? 0 : processId + 2; }
   // The resource bytes of `module`; null for a module that is not running.
@@ -150,7 +153,9 @@ class Programs {
     std::string exePath;
     std::vector<char> commandLine;  // with its terminator
     std::vector<uint8_t> resources;
+    DWORD processId = 0;
   };
+  static constexpr DWORD kNoProgramProcessId = 0xFC;
 
   std::optional<std::string> FindProgram(LPCSTR applicationName, LPCSTR commandLine) const;
   std::optional<std::string> FindExecutable(const std::string& name, bool addExtension) const;
@@ -166,11 +171,11 @@ class Programs {
   std::vector<Process> processes_;
   std::map<HANDLE, ProcessHandle> handles_;
   std::vector<ProcessStart> starts_;
-  std::optional<RunningModule> run_;
+  // The running program's module last; those before it wait for it.
+  std::vector<RunningModule> runs_;
   std::vector<char> noCommandLine_{'\0'};
   uintptr_t nextHandle_ = 0x400;
   DWORD nextProcessId_ = 0x100;
-  DWORD currentProcessId_ = 0xFC;
 };
 
 }  // namespace win95

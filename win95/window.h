@@ -46,7 +46,8 @@ struct Window {
   HINSTANCE instance = nullptr;
   RECT rect{};            // screen coordinates; a child's relative to its parent's client area
   bool foreign = false;   // opened by another program on the PC
-  DWORD processId = 0;    // a foreign window's process; 0 for a program not modelled as a process
+  DWORD processId = 0;    // the process that made it; 0 for a program not modelled as a process
+  HWND lastActive = nullptr;  // a top-level window's: it or the window it owns that was active last
   bool needsPaint = false;
   bool destroying = false;
   HICON bigIcon = nullptr;

@@ -221,14 +221,13 @@ HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName) {
   return nullptr;
 }
 
-// The launcher's own windows belong to its process; another program's window
-// to the process that opened it. A bad handle leaves the process id alone.
+// A window belongs to the process that made it, a stand-in's to the process
+// that opened it. A bad handle leaves the process id alone.
 DWORD WINAPI GetWindowThreadProcessId(HWND hWnd, LPDWORD lpdwProcessId) {
   const Window* window = WindowOrError(hWnd);
   if (!window) return 0;
-  const DWORD process = window->foreign ? window->processId : win95::Pc::Current().programs().CurrentProcessId();
-  if (lpdwProcessId != nullptr) *lpdwProcessId = process;
-  return win95::Programs::ThreadOf(process);
+  if (lpdwProcessId != nullptr) *lpdwProcessId = window->processId;
+  return win95::Programs::ThreadOf(window->processId);
 }
 
 BOOL WINAPI GetWindowRect(HWND hWnd, LPRECT lpRect) {

@@ -452,7 +452,8 @@ void CheckNoQuestionTakenAsYes(const StartOutcome& step, const win95::FailedCall
 }
 
 // A failed write or copy is not reported, and the start goes on as it would
-// have.
+// have; so does a start that cannot make the mutex that tells whether
+// another launcher runs.
 void CheckNotReported(const StartOutcome& step, const StartOutcome& clean, Problems& problems) {
   if (step.boxes != clean.boxes) problems.push_back("a failed write or copy changed what the user was told");
 }
@@ -554,6 +555,7 @@ void CheckWhatTheUserWasTold(const StartOutcome& step, const StartOutcome& clean
       return CheckUnreadWelcomeChoiceAsks(step, failed, problems);
     case Fault::kRegistrySet:
     case Fault::kFileCopy:
+    case Fault::kMutex:
       return CheckNotReported(step, clean, problems);
     case Fault::kWinsockStartup:
     case Fault::kWinsockLookup:
@@ -596,7 +598,7 @@ Problems FindProblems(const Road& road, const RoadOutcome& outcome, const RoadOu
 constexpr Fault kFamilies[] = {
     Fault::kRegistryOpen, Fault::kRegistryQuery,   Fault::kRegistrySet,   Fault::kFileFind, Fault::kFileCopy,
     Fault::kProcessStart, Fault::kWindowCreate,    Fault::kMessageBox,    Fault::kTimer,    Fault::kMemory,
-    Fault::kWinsockStartup, Fault::kWinsockLookup, Fault::kRas,           Fault::kRestart,
+    Fault::kWinsockStartup, Fault::kWinsockLookup, Fault::kRas,           Fault::kRestart,  Fault::kMutex,
 };
 static_assert(sizeof(kFamilies) / sizeof(kFamilies[0]) == win95::kFaultFamilies, "every family is swept");
 

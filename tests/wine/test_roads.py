@@ -23,6 +23,10 @@ EXPLORER_POLICY_KEY = r"Software\Microsoft\Windows\CurrentVersion\Policies\Explo
 INTERNET_SETTINGS_KEY = r"Software\Microsoft\Windows\CurrentVersion\Internet Settings"
 SETUP_RECORD_KEY = r"Software\PlaxiNow Testbed\Setup"
 LAUNCHER_END_TIMEOUT_S = 60
+# A second start of the launcher while one runs: how long after the first,
+# and how long it may take to end by itself.
+SECOND_START_DELAY_S = 0.3
+SECOND_START_END_TIMEOUT_S = 30
 # What the launcher started last (the program the shell opens) may still be
 # recording when the launcher ends.
 STARTED_PROGRAMS_END_TIMEOUT_S = 30
@@ -242,6 +246,42 @@ def road_connected_first_run(side):
     return "setup ran as %r, the shell opened %s, NARF = 33 00" % (command_line, opened[0])
 
 
+def road_connected_started_twice(side):
+    """The online first run, with the launcher started a second time 0.3 s
+    after the first, as a double-click does: the second start ends by itself,
+    with exit code 0, while the first waits at its stage greeting; the first
+    goes on alone: the evaluation program runs once for "-e" and once for
+    "-i 16" (the setup program follows only an evaluation), the shell opens
+    the web address once and the launcher records stage 3."""
+    road = Road(side, "road-started-twice", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
+                presets=[WELCOME_CHOICE_KEPT, sample_media.evaluation_components(13)],
+                lookups=isolated_network.InHosts(PROBE_HOST))
+    with road:
+        time.sleep(SECOND_START_DELAY_S)
+        second = road.prefix.start([r"C:\PlaxiNow\PlaxiNow.exe"], cwd=road.folder)
+        try:
+            second_code = second.wait(timeout=SECOND_START_END_TIMEOUT_S)
+        except subprocess.TimeoutExpired:
+            second.kill()
+            second.wait()
+            raise Failure("the second start was still running %d s later" % SECOND_START_END_TIMEOUT_S) from None
+        expect_equal("the second start's exit code", second_code, 0)
+        road.play(STAGE_CAPTION, ["click", OK])
+        road.play(CD_PROMPT_CAPTION, ["click", OK])
+        road.play(SETUP_CAPTION, ["wait", "wait-gone"], window_class=None)
+        road.wait_for_launcher_end()
+    machine = road.prefix.machine_registry()
+    expect_equal("programs run", dial_up_standin.programs_run(machine),
+                 [r"D:\plaxium\pxnetsue.exe -e", r"D:\plaxium\pxnetsue.exe -i 16"])
+    expect_values(machine, LAUNCHER_KEY, {"NARF": text("3"), "InstallSuccessful": text("1")})
+    expect_equal("setup command line", (setup_command_line(machine) or "").lower(), r"d:\plaxium\setup.exe  plaxinow")
+    expect_values(road.prefix.user_registry(), EXPLORER_POLICY_KEY, AUTORUN_POLICY_RESTORED)
+    opened = expect_opened(road, [SERVICE_ADDRESS])
+    road.passed()
+    return "the second start ended with 0 at the greeting; one evaluation and setup, the shell opened %s once" % (
+        opened[0])
+
+
 def road_installed_account_document(side):
     """Online, the service installed, no configuration file: the stage
     greeting, OK; the shell opens the CD's account document through its
@@ -409,6 +449,7 @@ TESTS = [
     ("road: CD in the drive, welcome dialog ticked and continued", road_cd_welcome_continue),
     ("road: no CD anywhere, CD prompt cancelled", road_no_cd_cancel),
     ("road: online first run, component 16 installed, setup, web address opened", road_connected_first_run),
+    ("road: online first run with a second start 0.3 s later, which ends at once", road_connected_started_twice),
     ("road: online, service installed, account document opened", road_installed_account_document),
     ("road: no answer to the lookup, progress dialog cancelled", road_no_answer_cancel),
     ("road: offline first run, drivers and restart, modem, account, dial, web address opened",
