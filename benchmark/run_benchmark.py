@@ -3,14 +3,16 @@
 and its parts against the size goal; the processor time the launcher spends
 while it waits for a CD program that takes five seconds, against busy_wait,
 which waits for the same program by polling; and the time from its start to
-its first window, against message_box, which only shows a message box.
+its first window and its resident memory then, on the benchmark's road and on
+the welcome road, against message_box, which only shows a message box.
 
 Usage: run_benchmark.py WINDOWS_BUILD_DIR [--rounds N]
 
-The pairs run one after the other in each round, N rounds (5 unless told),
-under Wine set to Windows 95 in the Wine side's own network and display; the
-table shows the medians. Work files go to WINDOWS_BUILD_DIR/benchmark-work.
-Exits with 1 when a measurement could not be taken.
+Each round runs on a fresh PC, N rounds (5 unless told), under Wine set to
+Windows 95 in the Wine side's own network and display (rounds.py says what a
+round holds); the table shows the medians, and under them each round's
+values. Work files go to WINDOWS_BUILD_DIR/benchmark-work. Exits with 1 when a
+measurement could not be taken.
 """
 
 import argparse
@@ -34,7 +36,7 @@ MEASUREMENT_FAILURES = (Failure, ui_driver.UiFailure, wine_prefix.WineError, OSE
 
 
 def parse(arguments):
-    parser = argparse.ArgumentParser(description="Prints PlaxiNow.exe's size, waiting and start-up figures.")
+    parser = argparse.ArgumentParser(description="Prints PlaxiNow.exe's size, waiting, start-up and memory figures.")
     parser.add_argument("build_dir", help="the Windows build's folder")
     parser.add_argument("--rounds", type=int, default=DEFAULT_ROUNDS, help="rounds of the measured pairs")
     options = parser.parse_args(arguments)

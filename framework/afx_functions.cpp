@@ -36,22 +36,18 @@ const char* AfxGetAppName() {
   return app != nullptr ? app->GetAppName() : "";
 }
 
-namespace {
-
-// The common controls (the probe dialog's progress bar) are registered when
-// their library is loaded; calling InitCommonControls as well is what a
-// program that imports it would do. Returns false, with nothing loaded, when
-// the library or the function is missing.
-bool LoadCommonControls(LibraryBinding<framework::CommonControlsFunctions>& commonControls) {
+BOOL AfxEnsureCommonControls() {
+  LibraryBinding<framework::CommonControlsFunctions>& commonControls = framework::TheAppState().commonControls;
+  if (commonControls.IsLoaded()) return TRUE;
+  // The classes are registered when the library is loaded; calling
+  // InitCommonControls as well is what a program that imports it would do.
   if (!commonControls.Load()) {
     commonControls.Free();
-    return false;
+    return FALSE;
   }
   commonControls.Bound().pfnInitCommonControls();
-  return true;
+  return TRUE;
 }
-
-}  // namespace
 
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   framework::AppState& state = framework::TheAppState();
@@ -61,7 +57,6 @@ BOOL AfxWinInit(HINSTANCE instance, HINSTANCE, LPSTR, int) {
   state.commonControls.Forget();
   state.instance = instance;
   state.resources = instance;
-  if (!LoadCommonControls(state.commonControls)) return FALSE;
   if (state.app != nullptr) state.app->BeginRun(instance);
   return TRUE;
 }

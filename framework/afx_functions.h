@@ -1,5 +1,6 @@
 // The framework's global functions: the application, its main window and
-// handles, message boxes, the quit request, and the start and end of a run.
+// handles, message boxes, the quit request, the start and end of a run, and
+// the common controls.
 #ifndef FRAMEWORK_AFX_FUNCTIONS_H
 #define FRAMEWORK_AFX_FUNCTIONS_H
 
@@ -32,12 +33,18 @@ HINSTANCE AfxGetResourceHandle();
 const char* AfxGetAppName();
 
 // Starts a run of the program in module `instance`: the framework's state
-// afresh (no windows known, the module handles), the common controls loaded
-// from the system directory (their classes registered), and the
-// application's instance handle, main window (none) and name. Returns FALSE
-// when the common controls cannot be loaded, as Windows refuses to start a
-// program whose libraries are missing; TRUE otherwise.
+// afresh (no windows known, the module handles, no common controls held) and
+// the application's instance handle, main window (none) and name. TRUE: a
+// run needs nothing at its start that could be missing.
 BOOL AfxWinInit(HINSTANCE instance, HINSTANCE previous, LPSTR commandLine, int showCommand);
+
+// Loads the common controls from the system directory for the rest of the
+// run, unless this run holds them already, so that their classes (the
+// progress bar's) are registered; a window that uses one calls it before it
+// is created. A program that waits for them until then starts sooner and
+// smaller. FALSE when the library or its function is missing: nothing is
+// held then, and a later call tries again.
+BOOL AfxEnsureCommonControls();
 
 // Ends the run: the framework forgets every window, frees its temporary
 // window objects and the common controls.

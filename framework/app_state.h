@@ -24,7 +24,7 @@ struct AppState {
   CWinApp* app = nullptr;        // registered by the CWinApp constructor
   HINSTANCE instance = nullptr;  // the program's module in this run
   HINSTANCE resources = nullptr; // where dialogs, strings and icons are loaded from
-  LibraryBinding<CommonControlsFunctions> commonControls{"comctl32.dll"};  // loaded while a run has it
+  LibraryBinding<CommonControlsFunctions> commonControls{"comctl32.dll"};  // loaded once a window needs it
   WindowMap windows;
 };
 

@@ -18,9 +18,10 @@ enum LaunchOutcome {
   kReinstallAccepted,   // a document could not be opened; the user wants the service set up again
 };
 
-// Opens the launch target with the shell; when that fails, tells the user in
-// a message box owned by `owner` and, for a document, asks whether to set the
-// service up again.
+// Opens the launch target with the shell ("shell32.dll" of the system
+// directory, loaded for the call); when that fails, or the shell cannot be
+// loaded, tells the user in a message box owned by `owner` and, for a
+// document, asks whether to set the service up again.
 LaunchOutcome OpenLaunchTarget(HWND owner);
 
 #endif  // LAUNCH_SERVICE_LAUNCH_H

@@ -37,6 +37,7 @@ void CProbeDlg::Delete(CProbeDlg* dialog) {
 }
 
 BOOL CProbeDlg::Create(CWnd* pOwner) {
+  if (!AfxEnsureCommonControls()) return FALSE;
   m_pParentWnd = CWnd::GetSafeOwner(pOwner);
   if (m_pParentWnd != nullptr && m_pParentWnd->IsWindowEnabled()) {
     m_pParentWnd->EnableWindow(FALSE);

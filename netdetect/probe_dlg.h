@@ -16,9 +16,11 @@ class CProbeDlg : public CDialog {
   explicit CProbeDlg(UINT nTitleId = 0);
   ~CProbeDlg() override;
 
-  // Disables the owner (the first non-child window up from `pOwner`, or from
-  // the main window when it is null) and shows the dialog. FALSE when the
-  // window could not be created; the owner is then enabled again.
+  // Loads the common controls for the run (the bar's class), disables the
+  // owner (the first non-child window up from `pOwner`, or from the main
+  // window when it is null) and shows the dialog. FALSE when the common
+  // controls are missing (the owner is left alone) or the window could not be
+  // created (the owner is then enabled again).
   BOOL Create(CWnd* pOwner);
 
   // Each returns the bar's previous position.

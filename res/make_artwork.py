@@ -4,8 +4,9 @@
 welcome.bmp   the welcome dialog's picture: 216 x 216 pixels, 8 bits per
               pixel, an uncompressed device-independent bitmap whose 256
               palette entries are all used by the picture.
-plaxinow.ico  the icon of the launcher's dialogs: 32 x 32 and 16 x 16, 256
-              colours, round, with a transparent outside.
+plaxinow.ico  the icon of the launcher's dialogs: 32 x 32 and 16 x 16, 16
+              colours (the standard ones, in which Windows 95 shows icons),
+              with rounded corners and a transparent outside.
 
 The picture is a night sky over a ringed planet, crossed by a racing stripe,
 with the service's "P" monogram in front: speed and games in the evening.
@@ -21,6 +22,13 @@ import sys
 
 PICTURE_SIZE = 216
 ICON_SIZES = (32, 16)
+# The sixteen standard colours of a Windows 95 display, in their usual order;
+# each pixel of the icon takes the one nearest to the picture's colour there.
+ICON_COLOURS = [
+    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
+    (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255), (255, 0, 255),
+    (0, 255, 255), (255, 255, 255),
+]
 
 
 def lerp(a, b, t):
@@ -236,18 +244,31 @@ def rounded_square_mask(size):
     return rows
 
 
+def nearest_icon_colour(colour):
+    return min(range(len(ICON_COLOURS)),
+               key=lambda index: sum((a - b) ** 2 for a, b in zip(colour, ICON_COLOURS[index])))
+
+
+def four_bit_rows(rows):
+    """Pixel rows of a 4-bit DIB: bottom row first, two pixels a byte (the
+    left one in the high half), each row padded to 4 bytes."""
+    return b"".join(padded_row(bytes(row[i] << 4 | row[i + 1] for i in range(0, len(row), 2)))
+                    for row in reversed(rows))
+
+
 def icon_image(size, ramps, palette):
-    rows = Scene(ramps, size).render(size)
+    """One image of the icon: the picture's scene drawn at that size in the
+    sixteen colours, black where the mask leaves the screen showing."""
+    to_icon = [nearest_icon_colour(colour) for colour in palette]
     mask = rounded_square_mask(size)
-    transparent = ramps["sky"].index(0.0)
-    for row, mask_row in zip(rows, mask):
-        for col in range(size):
-            if mask_row[col // 8] >> (7 - col % 8) & 1:
-                row[col] = transparent
-    colour = eight_bit_rows(rows)
+    rows = []
+    for row, mask_row in zip(Scene(ramps, size).render(size), mask):
+        rows.append([0 if mask_row[col // 8] >> (7 - col % 8) & 1 else to_icon[index]
+                     for col, index in enumerate(row)])
+    colour = four_bit_rows(rows)
     and_mask = b"".join(padded_row(mask_row) for mask_row in reversed(mask))
-    header = bitmap_info_header(size, size * 2, 8, len(colour) + len(and_mask), 0)
-    return header + colour_table(palette) + colour + and_mask
+    header = bitmap_info_header(size, size * 2, 4, len(colour) + len(and_mask), len(ICON_COLOURS))
+    return header + colour_table(ICON_COLOURS) + colour + and_mask
 
 
 def write_icon(path, ramps, palette):
@@ -256,7 +277,7 @@ def write_icon(path, ramps, palette):
     offset = len(directory) + 16 * len(images)
     entries = b""
     for size, image in zip(ICON_SIZES, images):
-        entries += struct.pack("<BBBBHHII", size, size, 0, 0, 1, 8, len(image), offset)
+        entries += struct.pack("<BBBBHHII", size, size, len(ICON_COLOURS), 0, 1, 4, len(image), offset)
         offset += len(image)
     with open(path, "wb") as output:
         output.write(directory + entries + b"".join(images))

@@ -32,9 +32,9 @@ int ShowCommandOfStart() {
 
 }  // namespace
 
-// Windows calls the entry point with no arguments and a stack that may be
-// aligned to four bytes only.
-extern "C" __attribute__((noreturn, force_align_arg_pointer)) void WinMainCRTStartup() {
+// Windows calls the entry point with no arguments and a stack aligned to four
+// bytes, the alignment the whole program is compiled for.
+extern "C" __attribute__((noreturn)) void WinMainCRTStartup() {
   RunGlobalConstructors();
   const int exitCode = WinMain(GetModuleHandleA(nullptr), nullptr, ArgumentsOf(GetCommandLineA()), ShowCommandOfStart());
   RunExitFunctions();

@@ -79,6 +79,7 @@ Pc::Pc() {
     parts_ = std::make_unique<Parts>(*this);
     winsock().Provide();
     ras().Provide();
+    shell().Provide();
     libraries().Provide(kCommonControlsLibrary, CommonControlsExports());
   } catch (...) {
     current = nullptr;

@@ -21,7 +21,7 @@ bool IsWebAddress(const std::string& file) {
 
 }  // namespace
 
-Shell::Shell(Pc& pc) : pc_(pc) {}
+Shell::Shell(Pc& pc) : SystemLibrary(pc, kLibraryName, ShellExports), pc_(pc) {}
 
 HINSTANCE Shell::Execute(HWND owner, LPCSTR verb, LPCSTR file, LPCSTR parameters, LPCSTR directory,
                          INT showCommand) {

@@ -1,5 +1,6 @@
-// The PC's shell as ShellExecuteA reaches it: what each call asked to open,
-// and the result the test gives it.
+// The PC's shell: the library "shell32.dll" of the system directory with
+// ShellExecuteA, what each call asked to open, and the result the test gives
+// it.
 #ifndef WIN95_SHELL_H
 #define WIN95_SHELL_H
 
@@ -8,6 +9,9 @@
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "libraries.h"
+#include "system_library.h"
 
 namespace win95 {
 
@@ -24,8 +28,12 @@ struct ShellExecution {
   DWORD at = 0;  // the PC's time of the call
 };
 
-class Shell {
+// The exported functions of "shell32.dll" (shell_api.cpp).
+Libraries::Functions ShellExports();
+
+class Shell : public SystemLibrary {
  public:
+  static constexpr const char* kLibraryName = "shell32.dll";
   // What ShellExecuteA returns when a file does not exist.
   static constexpr DWORD kFileNotFound = 2;
   // What it returns when the shell opens the file.
@@ -35,7 +43,8 @@ class Shell {
   Shell(const Shell&) = delete;
   Shell& operator=(const Shell&) = delete;
 
-  // ---- Test interface.
+  // ---- Test interface. The library's is SystemLibrary's: Remove() makes a
+  // PC without the shell's library.
   // Every later ShellExecuteA returns `result` as 32-bit Windows gives it:
   // above 32 the shell opened the file; 2, 31, 32 and the other values up to
   // 32 are failures. A value with the top bit set comes back sign-extended

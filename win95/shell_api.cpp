@@ -1,4 +1,5 @@
-// The shell's Win32 call of the host build, answered by the current PC.
+// The function "shell32.dll" exports on the simulated PC, answered by the
+// current PC's shell. A program reaches it through GetProcAddress.
 #include <windows.h>
 
 #include "pc.h"
@@ -8,3 +9,9 @@ HINSTANCE WINAPI ShellExecuteA(HWND hwnd, LPCSTR lpOperation, LPCSTR lpFile, LPC
                                INT nShowCmd) {
   return win95::Pc::Current().shell().Execute(hwnd, lpOperation, lpFile, lpParameters, lpDirectory, nShowCmd);
 }
+
+namespace win95 {
+
+Libraries::Functions ShellExports() { return {{"ShellExecuteA", Exported(ShellExecuteA)}}; }
+
+}  // namespace win95

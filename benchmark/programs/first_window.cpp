@@ -1,7 +1,8 @@
 // Times how long a program takes to show its first window: starts the
 // program in the folder given, polls the top-level windows until one of the
-// new process is visible, prints "<milliseconds> <caption>" and ends the
-// program.
+// new process is visible, prints "<milliseconds> <caption>", and ends the
+// program once a line (or the end) comes on the standard input, so that its
+// memory can be read while the window is up.
 //   first_window FOLDER PROGRAM
 // Exit code 0 when a window was shown, 1 when the program could not be
 // started or showed none within kTimeoutMs, 2 on a wrong command line.
@@ -77,6 +78,11 @@ int main(int argc, char** argv) {
     std::printf("no window within %lu ms\n", kTimeoutMs);
   }
   std::fflush(stdout);
+  if (search.found != nullptr) {
+    // A line and the end of the input alike let the program go.
+    char answer[16];
+    std::fgets(answer, sizeof(answer), stdin);
+  }
   TerminateProcess(process.hProcess, 0);
   WaitForSingleObject(process.hProcess, kEndTimeoutMs);
   CloseHandle(process.hThread);

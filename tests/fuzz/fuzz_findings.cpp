@@ -47,7 +47,7 @@ void CheckNothingLeftOpen(testpc::LauncherPc& home) {
   if (pc.desktop().gdi().LivePalettes() != 0) {
     ReportFinding(std::to_string(pc.desktop().gdi().LivePalettes()) + " palettes left undeleted");
   }
-  for (const char* library : {"comctl32.dll", "wsock32.dll", "rasapi32.dll"}) {
+  for (const char* library : {"comctl32.dll", "wsock32.dll", "rasapi32.dll", "shell32.dll"}) {
     if (pc.libraries().ReferenceCount(library) != 0) ReportFinding(std::string(library) + " left loaded");
   }
   int granted = 0;

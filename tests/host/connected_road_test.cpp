@@ -109,14 +109,17 @@ TEST(ConnectedRoad, FromTheWelcomeDialogToTheConfiguredAddress) {
   ASSERT_TRUE(autoDial.has_value());
   EXPECT_EQ(std::string(autoDial->data.begin(), autoDial->data.end()), std::string(4, '\0'));
 
-  // The common controls and Winsock were loaded from the system directory
-  // by their full paths, and let go again.
+  // Winsock (for the probe), the common controls (for its progress dialog)
+  // and the shell (for the launch) were loaded from the system directory by
+  // their full paths, and let go again.
   std::vector<std::string> loads;
   for (const win95::LibraryCall& call : home.pc.libraries().Calls()) {
     if (call.kind == win95::LibraryCall::Kind::kLoad) loads.push_back(call.name);
   }
-  EXPECT_EQ(loads, (std::vector<std::string>{"C:\\WINDOWS\\SYSTEM\\comctl32.dll", "C:\\WINDOWS\\SYSTEM\\wsock32.dll"}));
+  EXPECT_EQ(loads, (std::vector<std::string>{"C:\\WINDOWS\\SYSTEM\\wsock32.dll", "C:\\WINDOWS\\SYSTEM\\comctl32.dll",
+                                              "C:\\WINDOWS\\SYSTEM\\shell32.dll"}));
   EXPECT_EQ(home.pc.libraries().ReferenceCount("comctl32.dll"), 0);
+  EXPECT_EQ(home.pc.libraries().ReferenceCount("shell32.dll"), 0);
   EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
   ASSERT_EQ(home.pc.winsock().Lookups().size(), 1u);
   EXPECT_EQ(home.pc.winsock().Lookups()[0].hostName, "www.plaxium.com");

@@ -253,6 +253,7 @@ void CheckEverythingClosed(OnlinePc& home, Problems& problems) {
       {"references to wsock32.dll", static_cast<size_t>(home.pc.libraries().ReferenceCount("wsock32.dll"))},
       {"references to comctl32.dll", static_cast<size_t>(home.pc.libraries().ReferenceCount("comctl32.dll"))},
       {"references to rasapi32.dll", static_cast<size_t>(home.pc.libraries().ReferenceCount("rasapi32.dll"))},
+      {"references to shell32.dll", static_cast<size_t>(home.pc.libraries().ReferenceCount("shell32.dll"))},
   };
   for (const auto& item : left) {
     if (item.open != 0) problems.push_back(std::to_string(item.open) + " " + item.what + " left open");

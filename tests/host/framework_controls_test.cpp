@@ -98,6 +98,35 @@ TEST(FrameworkControls, EnablingFocusLimitAndIcon) {
   });
 }
 
+// A run holds the common controls from its first call for them to its end.
+// A run that Windows' restart ended held them still: the next run loads them
+// afresh instead of trusting that run's handle, so the progress bar's class
+// is there again.
+TEST(FrameworkControls, TheRunAfterARestartLoadsTheCommonControlsAfresh) {
+  testpc::LauncherPc machine;
+  std::vector<int> held;
+  RunFramework(machine, [&machine, &held] {
+    EXPECT_TRUE(AfxEnsureCommonControls());
+    EXPECT_TRUE(AfxEnsureCommonControls());
+    held.push_back(machine.pc.libraries().ReferenceCount("comctl32.dll"));
+    ExitWindowsEx(EWX_REBOOT, 0);
+  });
+  RunFramework(machine, [&machine, &held] {
+    EXPECT_TRUE(AfxEnsureCommonControls());
+    held.push_back(machine.pc.libraries().ReferenceCount("comctl32.dll"));
+    CDialog dialog;
+    EXPECT_TRUE(dialog.Create(IDD_PROBE)) << "the progress bar's class is registered";
+    dialog.DestroyWindow();
+  });
+  EXPECT_EQ(held, (std::vector<int>{1, 1}));
+  size_t loads = 0;
+  for (const win95::LibraryCall& call : machine.pc.libraries().Calls()) {
+    loads += call.kind == win95::LibraryCall::Kind::kLoad ? 1 : 0;
+  }
+  EXPECT_EQ(loads, 2u);
+  EXPECT_EQ(machine.pc.libraries().ReferenceCount("comctl32.dll"), 0);
+}
+
 // The progress dialog's template makes a window of 285 x 137 pixels; the
 // work area is the 640 x 480 screen above the taskbar, 640 x 452.
 TEST(FrameworkControls, CenterWindowCentresOverAVisibleOwnerInsideTheWorkArea) {
@@ -128,6 +157,7 @@ TEST(FrameworkControls, CenterWindowCentresOverAVisibleOwnerInsideTheWorkArea) {
                    c.owner.bottom - c.owner.top, FALSE);
       if (c.ownerShown || c.alternate) placed.ShowWindow(SW_SHOWNA);
       CDialog dialog;
+      ASSERT_TRUE(AfxEnsureCommonControls()) << "the template's progress bar";
       ASSERT_TRUE(dialog.Create(IDD_PROBE, &owner));
       dialog.CenterWindow(c.alternate ? &other : nullptr);
       RECT rect;

@@ -151,7 +151,7 @@ TEST(Modems, TheLauncherKeepsAnsweringWhileTheWizardIsUp) {
   std::vector<DWORD> posted;
   testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home, &posted] {
     const HWND window = CreateDialogParamA(
-        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PROBE), nullptr,
+        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr,
         [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
           if (message == WM_APP) delivered.push_back(GetTickCount());
           return FALSE;

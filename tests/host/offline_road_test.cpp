@@ -21,14 +21,13 @@ struct FreshOfflinePc : testpc::FreshOfflinePc {
     for (size_t i = from; i < starts.size(); ++i) lines.push_back(starts[i].commandLine.value_or(""));
     return lines;
   }
-  // The loads and frees of the common controls since the `from`th library call.
-  std::vector<std::string> CommonControlsCalls(size_t from) {
+  // The loads and frees of the common controls.
+  std::vector<std::string> CommonControlsCalls() {
     std::vector<std::string> calls;
-    const auto& all = pc.libraries().Calls();
-    for (size_t i = from; i < all.size(); ++i) {
-      if (all[i].name.find("comctl32") == std::string::npos) continue;
-      const bool load = all[i].kind == win95::LibraryCall::Kind::kLoad;
-      calls.push_back((load ? "load " : "free ") + all[i].name + (all[i].succeeded ? "" : " (failed)"));
+    for (const win95::LibraryCall& call : pc.libraries().Calls()) {
+      if (call.name.find("comctl32") == std::string::npos) continue;
+      const bool load = call.kind == win95::LibraryCall::Kind::kLoad;
+      calls.push_back((load ? "load " : "free ") + call.name + (call.succeeded ? "" : " (failed)"));
     }
     return calls;
   }
@@ -58,7 +57,6 @@ TEST(OfflineRoad, FromAFreshPcAcrossTheRestartToTheLaunch) {
   EXPECT_EQ(home.pc.user().Unfinished(), "");
   const size_t seenBefore = home.Seen().size();
   const size_t startsBefore = home.pc.programs().Starts().size();
-  const size_t libraryCallsBefore = home.pc.libraries().Calls().size();
 
   home.AfterTheRestart();
   const std::vector<win95::LogOnCommand> logOn = home.pc.LogOn();
@@ -86,10 +84,9 @@ TEST(OfflineRoad, FromAFreshPcAcrossTheRestartToTheLaunch) {
                                                  "D:\\plaxium\\pxnetsue.exe -e",
                                                  "D:\\plaxium\\Setup.exe  PLaxiNow",
                                              }));
-  // The run before the restart held the common controls when it ended; the
-  // resumed run loads them afresh.
-  EXPECT_EQ(home.CommonControlsCalls(libraryCallsBefore),
-            (std::vector<std::string>{"load C:\\WINDOWS\\SYSTEM\\comctl32.dll", "free comctl32.dll"}));
+  // Every lookup answered within the first second, so no progress dialog
+  // showed and neither run loaded the common controls.
+  EXPECT_TRUE(home.CommonControlsCalls().empty());
   // The modem the wizard installed, the provider's entry dialled and up.
   EXPECT_TRUE(home.pc.registry().KeyExists(HKEY_LOCAL_MACHINE, std::string(testpc::kModemClassKey) + "\\0000"));
   const auto dials = home.pc.ras().CallsOf(win95::RasCall::Function::kDial);

@@ -1,9 +1,11 @@
 // The probe's progress dialog on its own: the Cancel it reports, the title it
-// takes from the string table, and the owner it disables while it is shown.
+// takes from the string table, the common controls it loads, and the owner it
+// disables while it is shown.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "netdetect/probe_dlg.h"
 #include "res/resource.h"
@@ -95,6 +97,46 @@ TEST(ProbeDialog, TheTitleIsTheStringTheConstructorNames) {
     const auto shown = home.Dialogs(testpc::kProbeTemplate);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].caption, c.title);
+  }
+}
+
+// The first dialog of a run loads the common controls from the system
+// directory, for the rest of the run: a second one loads nothing more.
+// Without them there is no dialog, and the owner stays enabled.
+TEST(ProbeDialog, TheFirstDialogLoadsTheCommonControlsForTheRun) {
+  for (bool provided : {true, false}) {
+    SCOPED_TRACE(provided ? "common controls on the PC" : "no common controls");
+    LauncherPc home;
+    if (!provided) home.pc.libraries().Withdraw("comctl32.dll");
+    std::vector<BOOL> created;
+    int heldBetween = -1;
+    bool ownerEnabledAfterFailure = false;
+    WithOwner(home, [&](CDialog& owner) {
+      for (int n = 0; n < 2; ++n) {
+        CProbeDlg* dialog = new CProbeDlg;
+        created.push_back(dialog->Create(&owner));
+        if (!created.back()) ownerEnabledAfterFailure = IsWindowEnabled(owner.GetSafeHwnd()) != FALSE;
+        CProbeDlg::Delete(dialog);
+      }
+      heldBetween = home.pc.libraries().ReferenceCount("comctl32.dll");
+    });
+    std::vector<std::string> calls;
+    for (const win95::LibraryCall& call : home.pc.libraries().Calls()) {
+      calls.push_back((call.kind == win95::LibraryCall::Kind::kLoad ? "load " : "free ") + call.name +
+                      (call.succeeded ? "" : " (failed)"));
+    }
+    if (provided) {
+      EXPECT_EQ(created, (std::vector<BOOL>{TRUE, TRUE}));
+      EXPECT_EQ(heldBetween, 1);
+      EXPECT_EQ(calls, (std::vector<std::string>{"load C:\\WINDOWS\\SYSTEM\\comctl32.dll", "free comctl32.dll"}));
+      EXPECT_EQ(home.Dialogs(testpc::kProbeTemplate).size(), 2u);
+    } else {
+      EXPECT_EQ(created, (std::vector<BOOL>{FALSE, FALSE}));
+      EXPECT_TRUE(ownerEnabledAfterFailure);
+      EXPECT_EQ(calls, (std::vector<std::string>{"load C:\\WINDOWS\\SYSTEM\\comctl32.dll (failed)",
+                                                 "load C:\\WINDOWS\\SYSTEM\\comctl32.dll (failed)"}));
+      EXPECT_TRUE(home.Dialogs(testpc::kProbeTemplate).empty());
+    }
   }
 }
 

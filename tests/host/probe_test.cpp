@@ -19,6 +19,17 @@ using testpc::OnlinePc;
 constexpr int kHostNotFound = 11001;
 constexpr int kSignUpTemplate = 130;
 
+// The loads of the common controls, by the name each asked for.
+std::vector<std::string> CommonControlsLoads(OnlinePc& home) {
+  std::vector<std::string> loads;
+  for (const win95::LibraryCall& call : home.pc.libraries().Calls()) {
+    if (call.kind == win95::LibraryCall::Kind::kLoad && call.name.find("comctl32") != std::string::npos) {
+      loads.push_back(call.name);
+    }
+  }
+  return loads;
+}
+
 // The probe starts as soon as the user has passed the greeting.
 DWORD ProbeStart(OnlinePc& home) {
   return home.MessageBoxes(testpc::kGreetingCaption).at(0).answeredAt;
@@ -73,6 +84,9 @@ TEST(Probe, OutcomesOfTheLookup) {
       }
       EXPECT_EQ(last, c.lastBarPosition);
     }
+    // The common controls come with the progress dialog and go with the run.
+    EXPECT_EQ(CommonControlsLoads(home).size(), c.progressShown ? 1u : 0u);
+    EXPECT_EQ(home.pc.libraries().ReferenceCount("comctl32.dll"), 0);
     // Every probe ends with the lookup settled and Winsock let go.
     EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
     EXPECT_EQ(home.pc.winsock().Startups().size(), home.pc.winsock().Cleanups().size());
@@ -266,6 +280,24 @@ TEST(Probe, WhenTheProbeCannotStartTheSequenceRunsAsAfterAFailedProbe) {
     EXPECT_EQ(mainDialogs[0].result, IDCANCEL);
     EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
   }
+}
+
+// Without the system's common controls the probe runs its course without its
+// progress dialog, and a copy beside the launcher is not taken in their place.
+TEST(Probe, WithoutTheSystemsCommonControlsItRunsWithoutItsDialog) {
+  OnlinePc home;
+  home.pc.libraries().Withdraw("comctl32.dll");
+  home.pc.drives().WriteFile("C:\\PLAXINOW\\comctl32.dll", "MZ");  // beside the launcher
+  home.pc.winsock().AnswerLookups(4200, 0);
+  home.pc.user().Answer(testpc::kGreetingCaption, IDOK);
+
+  const win95::RunResult result = home.RunLauncher();
+
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(home.Dialogs(testpc::kProbeTemplate).empty());
+  EXPECT_EQ(CommonControlsLoads(home), (std::vector<std::string>{"C:\\WINDOWS\\SYSTEM\\comctl32.dll"}));
+  EXPECT_EQ(home.setupRuns, 1) << "the answer led on to the setup";
+  EXPECT_EQ(home.pc.user().Unfinished(), "");
 }
 
 TEST(Probe, AWinsockGrantingVersionOnePointOneIsAccepted) {

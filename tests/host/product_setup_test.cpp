@@ -166,7 +166,7 @@ TEST(ProductSetup, TheLauncherKeepsAnsweringWhileTheSetupWindowIsUp) {
   testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home, &posted] {
     ASSERT_EQ(LocateMedia(), 1);
     const HWND window = CreateDialogParamA(
-        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_PROBE), nullptr,
+        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr,
         [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
           if (message == WM_APP) delivered.push_back(GetTickCount());
           return FALSE;

@@ -2,11 +2,13 @@
 // tells the user.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "support/online_pc.h"
 #include "win95/faults.h"
+#include "win95/shell.h"
 
 namespace {
 
@@ -122,6 +124,44 @@ TEST(ServiceLaunch, ALaunchTheShellRefusesIsTold) {
     EXPECT_EQ(home.pc.shell().Executions().size(), 1u);
     EXPECT_EQ(home.LauncherValue("NARF"), std::string(c.narf, 2));
     EXPECT_EQ(home.Dialogs(testpc::kMainTemplate).at(0).result, c.mainResult);
+  }
+}
+
+// The shell is loaded for the launch alone, by its full path in the system
+// directory, and freed after it: a copy beside a launcher run from a
+// hard-disk folder is never taken. Without the shell's library, or without
+// its function, nothing opens and the user is told as when the shell refuses.
+TEST(ServiceLaunch, TheShellComesFromTheSystemDirectoryForTheLaunchAlone) {
+  const struct {
+    const char* name;
+    std::function<void(win95::Shell&)> setUp;
+    bool opened;
+  } cases[] = {
+      {"the system's shell", [](win95::Shell&) {}, true},
+      {"no shell library", [](win95::Shell& shell) { shell.Remove(); }, false},
+      {"the library without ShellExecuteA", [](win95::Shell& shell) { shell.ProvideWithout("ShellExecuteA"); },
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstalledPc home(false);
+    ASSERT_EQ(home.launcherPath, "C:\\PLAXINOW\\PlaxiNow.exe");
+    home.pc.drives().WriteFile("C:\\PLAXINOW\\shell32.dll", "MZ");
+    c.setUp(home.pc.shell());
+    home.pc.user().Answer(kLauncherCaption, IDOK);
+
+    home.RunLauncher();
+
+    std::vector<std::string> shellLoads;
+    for (const win95::LibraryCall& call : home.pc.libraries().Calls()) {
+      if (call.kind == win95::LibraryCall::Kind::kLoad && call.name.find("shell32") != std::string::npos) {
+        shellLoads.push_back(call.name);
+      }
+    }
+    EXPECT_EQ(shellLoads, (std::vector<std::string>{"C:\\WINDOWS\\SYSTEM\\shell32.dll"}));
+    EXPECT_EQ(home.pc.libraries().ReferenceCount("shell32.dll"), 0);
+    EXPECT_EQ(home.pc.shell().Executions().size(), c.opened ? 1u : 0u);
+    EXPECT_EQ(home.MessageBoxes(kLauncherCaption).size(), c.opened ? 0u : 1u);
   }
 }
 

@@ -141,22 +141,4 @@ TEST(StartUp, RunsTheMainDialogAndSetsCdAutoRunBack) {
   EXPECT_EQ(home.AutoRunPolicy(), std::string("\x95\x00\x00\x00", 4));
 }
 
-// The progress bar's class comes with the common controls, which the
-// launcher loads from the system directory: without them it does not start,
-// as Windows refuses a program whose libraries are missing, and a copy lying
-// beside the launcher is never taken.
-TEST(StartUp, WithoutTheSystemsCommonControlsItDoesNotStart) {
-  LauncherPc home;
-  home.InsertCd();
-  home.pc.libraries().Withdraw("comctl32.dll");
-  home.pc.drives().WriteFile("D:\\comctl32.dll", "MZ");
-
-  const win95::RunResult result = home.RunLauncher();
-
-  EXPECT_EQ(result.exitCode, -1);
-  EXPECT_TRUE(home.pc.screen().dialogs().empty());
-  EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
-  EXPECT_FALSE(home.pc.registry().KeyExists(HKEY_LOCAL_MACHINE, testpc::kLauncherKey));
-}
-
 }  // namespace

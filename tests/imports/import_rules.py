@@ -3,9 +3,10 @@ by the tool that writes the list of allowed imports."""
 
 import os
 
-# The libraries a bare Windows 95 has for a program to link against at load
-# time; every other one is loaded at run time by its full path.
-LOAD_TIME_DLLS = ("KERNEL32", "USER32", "GDI32", "ADVAPI32", "SHELL32")
+# The libraries of a bare Windows 95 that the launcher links against at load
+# time; every other one, the shell's included, is loaded at run time by its
+# full path when it is needed, so that start-up maps none of it.
+LOAD_TIME_DLLS = ("KERNEL32", "USER32", "GDI32", "ADVAPI32")
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ALLOWED_LIST = os.path.join(HERE, "win95_imports.txt")

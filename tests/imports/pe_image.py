@@ -1,7 +1,8 @@
 """What a Windows executable asks of the system: its machine, the system and
 subsystem versions it needs, its subsystem and its import table (each DLL
-with the functions taken from it), read from the PE file itself; and the
-sections that make up the file, by name and size."""
+with the functions taken from it), read from the PE file itself; the
+sections that make up the file, by name and size; and the size of a
+resource."""
 
 import struct
 
@@ -10,6 +11,10 @@ IMAGE_SUBSYSTEM_WINDOWS_GUI = 2
 IMAGE_SUBSYSTEM_WINDOWS_CUI = 3
 PE32_MAGIC = 0x10B
 IMPORT_DIRECTORY = 1
+RESOURCE_DIRECTORY = 2
+RESOURCE_SUBDIRECTORY = 0x80000000
+RESOURCE_TABLE_HEADER_SIZE = 16
+RESOURCE_ENTRY_SIZE = 8
 IMPORT_DESCRIPTOR_SIZE = 20
 IMPORT_BY_ORDINAL = 0x80000000
 SECTION_NAME_SIZE = 8
@@ -112,3 +117,28 @@ class PeImage:
             else:
                 functions.append(self._text_at(thunk + 2))  # after the two-byte hint
             entry += 4
+
+    def resource_size(self, resource_type, resource_id):
+        """The bytes of the resource of that numeric type and id (its first
+        language); None when the image holds no such resource."""
+        if len(self._directories) <= RESOURCE_DIRECTORY or self._directories[RESOURCE_DIRECTORY][0] == 0:
+            return None
+        root = self._file_offset(self._directories[RESOURCE_DIRECTORY][0])
+        entry = self._resource_entry(root, root, resource_type)
+        entry = None if entry is None else self._resource_entry(root, entry, resource_id)
+        entry = None if entry is None else self._resource_entry(root, entry, None)
+        if entry is None:
+            return None
+        return self._unpack("<I", entry + 4)
+
+    def _resource_entry(self, root, table, wanted_id):
+        """The file offset of what the table's entry with that numeric id
+        points to (the first entry's when wanted_id is None): a table below
+        it, or at the last level the resource's data entry. Entries point
+        from the root of the resource tree."""
+        named, numbered = self._unpack("<HH", table + 12)
+        for n in range(named + numbered):
+            name, target = self._unpack("<II", table + RESOURCE_TABLE_HEADER_SIZE + RESOURCE_ENTRY_SIZE * n)
+            if wanted_id is None or (n >= named and name == wanted_id):
+                return root + (target & ~RESOURCE_SUBDIRECTORY)
+        return None

@@ -92,20 +92,20 @@ AUTODIAL_OFF = {"EnableAutoDial": (REG_BINARY, b"\0\0\0\0")}
 
 class Road:
     """One road's PC: a fresh prefix set to the Windows version (Wine's name
-    for it), drive D:, the launcher's folder on C:, the registry presets and
-    what the probe host's lookup does."""
+    for it), drive D: (the Linux folder `drive`), the launcher's folder on C:,
+    the registry presets and what the probe host's lookup does."""
 
     def __init__(self, side, name, cd_in_drive, configuration=None, presets=(), lookups=isolated_network.UNKNOWN,
                  version=wine_prefix.WINDOWS_95):
         self.side = side
         self.name = name if version == wine_prefix.WINDOWS_95 else "%s-%s" % (name, version)
         self.prefix = side.new_prefix(self.name, version)
-        drive = os.path.join(side.work_dir, self.name, "drive-d")
+        self.drive = os.path.join(side.work_dir, self.name, "drive-d")
         if cd_in_drive:
-            sample_media.stage_cd(side.build_dir, drive)
+            sample_media.stage_cd(side.build_dir, self.drive)
         else:
-            sample_media.stage_empty_drive(drive)
-        self.prefix.map_cdrom(drive)
+            sample_media.stage_empty_drive(self.drive)
+        self.prefix.map_cdrom(self.drive)
         self.folder = self.prefix.drive_c("PlaxiNow")
         sample_media.place_launcher(side.build_dir, self.folder, configuration)
         self.presets = presets
