@@ -3,7 +3,7 @@
 
 #include <string.h>
 
-#include "common/memory_wipe.h"
+#include "framework/memory_wipe.h"
 #include "common/text.h"
 #include "dialup/lan_entry.h"
 

@@ -4,7 +4,7 @@
 
 #include <string.h>
 
-#include "common/memory_wipe.h"
+#include "framework/memory_wipe.h"
 #include "common/message_pump.h"
 #include "common/text.h"
 #include "dialup/ras_dial_event.h"
