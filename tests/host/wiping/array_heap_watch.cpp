@@ -8,7 +8,8 @@
 namespace {
 
 // Each block starts with its size, in a header that keeps the block as
-// aligned as malloc's.
+// aligned as malloc's. A block starts zeroed, so that what it holds was
+// written by its owner, not left in the memory by someone before.
 constexpr size_t kHeaderBytes = alignof(std::max_align_t);
 
 ArrayHeapWatch* g_watch = nullptr;
@@ -24,6 +25,7 @@ void* Allocate(size_t size) {
   if (raw == nullptr) return nullptr;
   std::memcpy(raw, &size, sizeof(size));
   void* block = raw + kHeaderBytes;
+  std::memset(block, 0, size);
   if (g_watch != nullptr) g_watch->Allocated(block);
   return block;
 }
