@@ -63,7 +63,10 @@ struct RasLibrary {
     std::memset(&answer, 0xcc, sizeof(answer));
     answer.dwSize = size;
     const DWORD result = status(connection, &answer);
-    return Status{result, static_cast<DWORD>(answer.rasconnstate), answer.dwError};
+    // The state as stored, which an unwritten answer leaves no state at all.
+    DWORD state = 0;
+    std::memcpy(&state, &answer.rasconnstate, sizeof(state));
+    return Status{result, state, answer.dwError};
   }
 
   HMODULE module = nullptr;
