@@ -39,8 +39,9 @@ class CConnectDlg : public CDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnInitDialog() override;
   // Connect: reads the three fields and dials. Never ends the dialog itself.
-  // Ignored while Connect is disabled (a dial or the account set-up is under
-  // way), as Enter still arrives then.
+  // Ignored while Connect is disabled (a dial, a hang-up or the account
+  // set-up is under way): a click on it that another program sends still
+  // arrives then.
   void OnOK() override;
   // Cancel, Escape and the close box: stops a dial and stays open, or ends
   // the dialog with IDCANCEL when no dial ran. Ignored while Cancel is

@@ -5,10 +5,10 @@
 
 #include <string.h>
 
-#include "framework/memory_wipe.h"
 #include "common/message_pump.h"
 #include "common/text.h"
 #include "dialup/ras_dial_event.h"
+#include "framework/memory_wipe.h"
 
 namespace {
 

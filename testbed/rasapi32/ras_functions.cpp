@@ -31,11 +31,6 @@ bool EntryOf(const RASDIALPARAMSA& parameters, char (&entry)[RAS_MaxEntryName + 
   return entry[0] != '\0';
 }
 
-void Wipe(void* memory, size_t size) {
-  volatile unsigned char* byte = static_cast<volatile unsigned char*>(memory);
-  for (size_t i = 0; i < size; ++i) byte[i] = 0;
-}
-
 // The dialled password goes to the registry, which the wineserver keeps,
 // and is copied nowhere in the dialler's process on the way: the ANSI
 // registry call would convert it in a heap block it frees as it is, so it
@@ -52,7 +47,7 @@ void RecordDialledPassword(const RASDIALPARAMSA& parameters) {
                    static_cast<DWORD>((wcslen(password) + 1) * sizeof(WCHAR)));
     RegCloseKey(key);
   }
-  Wipe(password, sizeof(password));
+  SecureZeroMemory(password, sizeof(password));
 }
 
 void RecordDial(const RASDIALPARAMSA& parameters, const char* entry) {
