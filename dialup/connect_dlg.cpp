@@ -148,6 +148,7 @@ void CConnectDlg::OnPsiNetInfo() {
 }
 
 void CConnectDlg::OnOK() {
+  if (!m_btnConnect.IsWindowEnabled()) return;
   m_cbService.GetWindowText(m_strEntry);
   m_edUserName.GetWindowText(m_strUserName);
   m_edPassword.GetWindowText(m_strPassword);
@@ -164,6 +165,7 @@ void CConnectDlg::OnCancel() {
 
 int CConnectDlg::StartDial() {
   const int started = m_ras.Dial(m_strEntry, m_strUserName, m_strPassword, *this);
+  m_strPassword.Empty();
   if (started != 0) m_bDialing = 1;
   return started;
 }
@@ -175,7 +177,8 @@ void CConnectDlg::StopDial() {
 }
 
 LRESULT CConnectDlg::OnRasDialEvent(UINT state) {
-  const DialSteps steps = StepsForDialEvent(state, m_bDialing, m_strEntry, LoadDialTexts());
+  const HeldConnection held = EndsDial(state) ? m_ras.CheckConnection() : HeldConnection::kUndecided;
+  const DialSteps steps = StepsForDialEvent(state, m_bDialing, held, m_strEntry, LoadDialTexts());
   CarryOut(steps);
   return steps.lResult;
 }
@@ -184,9 +187,11 @@ void CConnectDlg::CarryOut(const DialSteps& steps) {
   if (steps.bStopDial) StopDial();
   if (steps.bShowText) ShowStatus(steps.strText);
   if (steps.bEndWithOk) {
+    // The dial is over: a second report of it is no news.
+    m_bDialing = 0;
     // The user reads that the connection is up; nothing is dispatched meanwhile.
     Sleep(kConnectedPauseMs);
-    EndDialog(IDOK);
+    EndWith(IDOK);
     m_stStatus.SetWindowText(steps.strText);
   }
   if (steps.bShowFailureMessage) {
@@ -211,7 +216,16 @@ void CConnectDlg::TellFailure() {
 
 void CConnectDlg::CarryOutAfterMessage(const DialSteps& steps) {
   if (steps.nEnableControls == 0 || steps.nEnableControls == 1) EnableControls(steps.nEnableControls);
-  if (steps.bEndWithCancel) CDialog::OnCancel();
+  if (steps.bEndWithCancel) EndWith(IDCANCEL);
+}
+
+void CConnectDlg::EndWith(int result) {
+  // Nothing the hang-ups' waits hand on may start another dial or stop.
+  EnableControls(0);
+  m_btnCancel.EnableWindow(FALSE);
+  m_edPassword.WipeText();
+  m_ras.HangUpDialled(result == IDOK ? TRUE : FALSE);
+  EndDialog(result);
 }
 
 void CConnectDlg::ShowStatus(const char* text) {

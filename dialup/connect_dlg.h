@@ -39,6 +39,9 @@ class CConnectDlg : public CDialog {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   BOOL OnInitDialog() override;
   // Connect: reads the three fields and dials. Never ends the dialog itself.
+  // Ignored while Connect is disabled (a dial, a hang-up or the account
+  // set-up is under way): a click on it that another program sends still
+  // arrives then.
   void OnOK() override;
   // Cancel, Escape and the close box: stops a dial and stays open, or ends
   // the dialog with IDCANCEL when no dial ran. Ignored while Cancel is
@@ -64,12 +67,15 @@ class CConnectDlg : public CDialog {
   // the first, and shows its credentials.
   void SelectPreferredEntry();
   // Dials m_strEntry with the dialog's credentials; 1 when a dial started or
-  // a connection was adopted (the dialog is then dialling).
+  // a connection was adopted (the dialog is then dialling). The dialog's
+  // copy of the password is wiped once RAS has it.
   int StartDial();
   // Disables Cancel, leaves the dialling state and hangs up (waiting up to
   // 3000 ms, dispatching messages).
   void StopDial();
-  // One RAS notification with connection state `state`.
+  // One RAS notification with connection state `state`. Whether it ends the
+  // dial is for RAS to say of the dialog's own connection, not for whoever
+  // sent the message.
   LRESULT OnRasDialEvent(UINT state);
 
   DECLARE_MESSAGE_MAP()
@@ -84,6 +90,11 @@ class CConnectDlg : public CDialog {
   void TellFailure();
   // The steps after the failure message: the controls, the end with IDCANCEL.
   void CarryOutAfterMessage(const DialSteps& steps);
+  // Ends the dialog with `result`. First the controls are disabled, the
+  // password box is written over and emptied, and every connection the
+  // dialog dialled is hung up but the one it ends connected on (IDOK), so
+  // that no modem it set dialling is left so.
+  void EndWith(int result);
   // The status line shows `text` and is painted at once.
   void ShowStatus(const char* text);
   DialTexts LoadDialTexts() const;

@@ -29,9 +29,13 @@ DialSteps StepsAfterDialStart(int started) {
   return steps;
 }
 
-DialSteps StepsForDialEvent(UINT state, int dialing, const char* entry, const DialTexts& texts) {
+BOOL EndsDial(UINT state) { return state == RASCS_Connected || state == RASCS_Disconnected ? TRUE : FALSE; }
+
+DialSteps StepsForDialEvent(UINT state, int dialing, HeldConnection held, const char* entry,
+                            const DialTexts& texts) {
   DialSteps steps = NoSteps();
-  if (state == RASCS_Connected && dialing != 1) return steps;
+  if (state == RASCS_Connected && (dialing != 1 || held != HeldConnection::kConnected)) return steps;
+  if (state == RASCS_Disconnected && held != HeldConnection::kFailed) return steps;
   const DialStatusText status = StatusTextFor(state, entry, texts);
   steps.bShowText = status.bChanges;
   steps.strText = status.strText;

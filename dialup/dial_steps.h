@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include "dialup/dial_texts.h"
+#include "dialup/held_connection.h"
 #include "framework/cstring.h"
 
 // The type of the message box that tells of a failed connection (its
@@ -24,7 +25,9 @@ struct DialSteps {
   // The status line set to strText and painted at once.
   BOOL bShowText;
   CString strText;
-  // Sleep(kConnectedPauseMs), EndDialog(IDOK), and strText set once more.
+  // The dialling flag cleared, Sleep(kConnectedPauseMs), the end with IDOK
+  // (the password box wiped, the other dialled connections hung up), and
+  // strText set once more.
   BOOL bEndWithOk;
   // The message box strFailureMessage of DialTexts, caption
   // kMsgCaptionConnection, type kConnectFailureMessageType, owned by the
@@ -32,7 +35,8 @@ struct DialSteps {
   BOOL bShowFailureMessage;
   // EnableControls(nEnableControls) when it is 0 or 1; -1 leaves them.
   int nEnableControls;
-  // CDialog::OnCancel: the dialog ends with IDCANCEL.
+  // The end with IDCANCEL (the password box wiped, every dialled connection
+  // hung up).
   BOOL bEndWithCancel;
   // What the dialog's window procedure returns for a notification.
   LRESULT lResult;
@@ -47,15 +51,22 @@ DialSteps StepsBeforeDial();
 // back to idle when RAS refused it: StopDial and every control enabled,
 // the status line unchanged and no message shown.
 DialSteps StepsAfterDialStart(int started);
+// The states that end a dial, connected and disconnected: what the dialog
+// does with them depends on what RAS says of its connection.
+BOOL EndsDial(UINT state);
 // A RAS notification with connection state `state` (its error code changes
-// nothing) while dialling `entry` (`dialing` 1), or while idle: the state's
-// status text; connected ends the dialog with IDOK after the pause;
-// disconnected stops the dial first and then tells of the failure and makes
-// the dialog idle. Connected while no dial is in progress does nothing: it
-// is a connection that the dialog has hung up (RAS sent it as Cancel
-// stopped the dial), so it is no success. The result is 1, or 0 for a
-// value that is no connection state.
-DialSteps StepsForDialEvent(UINT state, int dialing, const char* entry, const DialTexts& texts);
+// nothing) while dialling `entry` (`dialing` 1), or while idle, where `held`
+// is what RAS says of the dialog's own connection: the state's status text;
+// connected ends the dialog with IDOK after the pause; disconnected stops
+// the dial first and then tells of the failure and makes the dialog idle.
+// Any program may send the notification, so an end is taken only when RAS
+// says it of the dialog's connection: connected only while dialling and
+// `held` kConnected (a connection the dialog has hung up, that RAS reported
+// up as Cancel stopped the dial, is no success either), disconnected only
+// with `held` kFailed. An end that is not taken does nothing. The result is
+// 1, or 0 for a value that is no connection state.
+DialSteps StepsForDialEvent(UINT state, int dialing, HeldConnection held, const char* entry,
+                            const DialTexts& texts);
 // Cancel (also Escape and the close box): the dial stopped, "Connection
 // cancelled." shown, then back to idle when a dial was in progress
 // (`dialing` 1), else the dialog ends with IDCANCEL.

@@ -3,9 +3,9 @@
 
 #include <string.h>
 
-#include "common/memory_wipe.h"
 #include "common/text.h"
 #include "dialup/lan_entry.h"
+#include "framework/memory_wipe.h"
 
 EntryCredentials LookUpEntryCredentials(const CRasApi& ras, const char* entryName, const char* lanEntryName) {
   EntryCredentials credentials{1, TRUE, CString(), CString()};

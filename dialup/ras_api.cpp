@@ -1,13 +1,14 @@
 // The RAS binding: loading "rasapi32.dll", dialling with the adoption of a
-// live connection, and hanging up with a bounded wait.
+// live connection, the status of the held connection, and hanging up with a
+// bounded wait.
 #include "dialup/ras_api.h"
 
 #include <string.h>
 
-#include "common/memory_wipe.h"
 #include "common/message_pump.h"
 #include "common/text.h"
 #include "dialup/ras_dial_event.h"
+#include "framework/memory_wipe.h"
 
 namespace {
 
@@ -46,16 +47,26 @@ int CRasApi::Dial(const char* entry, const char* userName, const char* password,
   const UINT notification = RasDialEventMessage();
   m_strEntry = entry;
   m_strUserName = userName;
-  m_strPassword = password;
+  m_hConn = nullptr;
   if (AdoptConnectedEntry(notifyWindow, notification)) return 1;
+  if (m_nDialled == kMostDialled) {
+    m_dwLastError = kRasPortStillOpen;
+    return 0;
+  }
 
   RASDIALPARAMSA parameters;
-  FillDialParameters(&parameters);
-  m_dwLastError = CallRasDial(&parameters, notifyWindow.GetSafeHwnd());
+  FillDialParameters(&parameters, password);
+  HRASCONN dialled = nullptr;
+  m_dwLastError = CallRasDial(&parameters, notifyWindow.GetSafeHwnd(), &dialled);
   WipeMemory(&parameters, sizeof(parameters));
-  if (m_dwLastError == 0) return 1;
-  if (m_hConn != nullptr) CallRasHangUp(m_hConn);
-  m_hConn = nullptr;
+  if (dialled != nullptr) NoteDialled(dialled);
+  if (m_dwLastError == 0) {
+    m_hConn = dialled;
+    return 1;
+  }
+  if (dialled == nullptr) return 0;
+  const DWORD hangUp = CallRasHangUp(dialled);
+  if (hangUp == 0 || hangUp == ERROR_INVALID_HANDLE) ForgetDialled(dialled);
   return 0;
 }
 
@@ -81,12 +92,12 @@ BOOL CRasApi::AdoptConnectedEntry(CWnd& notifyWindow, UINT notification) {
   return FALSE;
 }
 
-void CRasApi::FillDialParameters(RASDIALPARAMSA* parameters) const {
+void CRasApi::FillDialParameters(RASDIALPARAMSA* parameters, const char* password) const {
   memset(parameters, 0, sizeof(*parameters));
   parameters->dwSize = sizeof(*parameters);
   CopyText(parameters->szEntryName, m_strEntry);
   if (!m_strUserName.IsEmpty()) CopyText(parameters->szUserName, m_strUserName);
-  if (!m_strPassword.IsEmpty()) CopyText(parameters->szPassword, m_strPassword);
+  if (password != nullptr && password[0] != '\0') CopyText(parameters->szPassword, password);
 }
 
 int CRasApi::HangUp() {
@@ -94,26 +105,67 @@ int CRasApi::HangUp() {
     m_dwLastError = 0;
     return 1;
   }
-  m_dwLastError = CallRasHangUp(m_hConn);
+  const int gone = HangUpAndWait(m_hConn);
+  // A refused hang-up keeps the connection held; one that was taken lets it go.
+  if (m_dwLastError == 0) m_hConn = nullptr;
+  return gone;
+}
+
+int CRasApi::HangUpAndWait(HRASCONN connection) {
+  m_dwLastError = CallRasHangUp(connection);
+  if (m_dwLastError == ERROR_INVALID_HANDLE) {
+    ForgetDialled(connection);
+    m_dwLastError = 0;
+    return 1;
+  }
   if (m_dwLastError != 0) return 0;
+  ForgetDialled(connection);
   const DWORD start = GetTickCount();
   MessagePump pump;
   for (;;) {
     RASCONNSTATUSA status;
     status.dwSize = sizeof(status);
-    m_dwLastError = CallRasGetConnectStatus(m_hConn, &status);
-    if (m_dwLastError == ERROR_INVALID_HANDLE) {
-      m_hConn = nullptr;
-      m_dwLastError = 0;
-      return 1;
-    }
-    if (GetTickCount() - start > kHangUpWaitMs) {
-      m_hConn = nullptr;
-      m_dwLastError = 0;
-      return 0;
-    }
+    if (CallRasGetConnectStatus(connection, &status) == ERROR_INVALID_HANDLE) return 1;
+    if (GetTickCount() - start > kHangUpWaitMs) return 0;
     pump.DispatchOne();
     Sleep(kHangUpPollMs);
+  }
+}
+
+HeldConnection CRasApi::CheckConnection() const {
+  if (m_hConn == nullptr) return HeldConnection::kNone;
+  RASCONNSTATUSA status;
+  memset(&status, 0, sizeof(status));
+  status.dwSize = sizeof(status);
+  const DWORD result = CallRasGetConnectStatus(m_hConn, &status);
+  if (result == ERROR_INVALID_HANDLE) return HeldConnection::kFailed;
+  if (result != 0) return HeldConnection::kUndecided;
+  if (status.dwError != 0 || status.rasconnstate == RASCS_Disconnected) return HeldConnection::kFailed;
+  return status.rasconnstate == RASCS_Connected ? HeldConnection::kConnected : HeldConnection::kUndecided;
+}
+
+void CRasApi::HangUpDialled(BOOL keepHeld) {
+  const HRASCONN kept = keepHeld ? m_hConn : nullptr;
+  HRASCONN dialled[kMostDialled];
+  const UINT count = m_nDialled;
+  memcpy(dialled, m_dialled, sizeof(dialled));
+  for (UINT i = 0; i < count; ++i) {
+    if (dialled[i] != kept) HangUpAndWait(dialled[i]);
+  }
+  m_hConn = kept;
+  m_dwLastError = 0;
+}
+
+void CRasApi::NoteDialled(HRASCONN connection) {
+  if (m_nDialled < kMostDialled) m_dialled[m_nDialled++] = connection;
+}
+
+void CRasApi::ForgetDialled(HRASCONN connection) {
+  for (UINT i = 0; i < m_nDialled; ++i) {
+    if (m_dialled[i] != connection) continue;
+    m_dialled[i] = m_dialled[--m_nDialled];
+    m_dialled[m_nDialled] = nullptr;
+    return;
   }
 }
 
@@ -129,9 +181,9 @@ DWORD CRasApi::EditPhonebookEntry(HWND owner, LPCSTR entry) const {
   return CallBound(m_functions.pfnRasEditPhonebookEntryA, kRasFunctionMissing, owner, nullptr, entry);
 }
 
-DWORD CRasApi::CallRasDial(LPRASDIALPARAMSA parameters, HWND notifyWindow) {
+DWORD CRasApi::CallRasDial(LPRASDIALPARAMSA parameters, HWND notifyWindow, LPHRASCONN connection) {
   return CallBound(m_functions.pfnRasDialA, kRasFunctionMissing, nullptr, nullptr, parameters, RAS_NOTIFIER_WINDOW,
-                   notifyWindow, &m_hConn);
+                   notifyWindow, connection);
 }
 
 DWORD CRasApi::CallRasHangUp(HRASCONN connection) const {

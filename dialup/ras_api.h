@@ -1,11 +1,15 @@
 // CRasApi: the dial-up subsystem's binding of the Remote Access Service.
 // "rasapi32.dll" is loaded at run time from the system directory (a PC
 // without Dial-Up Networking has none), its seven ANSI functions are bound in
-// a fixed order, and the two operations that take more than one RAS call are
+// a fixed order, and the operations that take more than one RAS call are
 // wrapped: starting a dial (adopting a connection to the same entry that is
-// already up) and hanging up (with a bounded wait until the connection has
-// gone). The connection dialog calls the three phonebook functions through
-// it as well.
+// already up), asking what RAS says of the held connection, and hanging up
+// (with a bounded wait until the connection has gone), the held connection
+// or every one the binding dialled. The connection dialog calls the three
+// phonebook functions through it as well.
+//
+// The binding keeps no copy of a password: the one it is given lives in the
+// dial parameters alone, which are wiped once RAS has them.
 //
 // No call is ever made through a function the library lacks: such a call
 // fails with kRasFunctionMissing instead, which every caller treats like any
@@ -18,12 +22,17 @@
 
 #include <ras.h>
 
+#include "dialup/held_connection.h"
 #include "framework/cstring.h"
 #include "framework/library_binding.h"
 #include "framework/wnd.h"
 
 // The result of a RAS call whose function the binding does not hold.
 constexpr DWORD kRasFunctionMissing = ERROR_PROC_NOT_FOUND;
+// The result of a Dial while as many connections as the binding keeps
+// (kMostDialled) are still waiting for RAS to take their hang-ups.
+constexpr DWORD kRasPortStillOpen = 602;  // ERROR_PORT_ALREADY_OPEN
+constexpr UINT kMostDialled = 16;
 
 // The functions of "rasapi32.dll" the binding holds, in the order it binds
 // them.
@@ -67,14 +76,26 @@ class CRasApi {
   // "RasDialEvent" message (wParam the state, lParam the error code). A
   // live connection to the entry is adopted instead of dialling: its
   // RASCS_Connected is posted to the window. 1 when a dial was started or a
-  // connection adopted; 0 when RAS refused the dial (the RAS code is in
-  // LastError, and no connection is held).
+  // connection adopted; 0 when RAS refused the dial, or kMostDialled earlier
+  // dials still wait for their hang-ups to be taken (kRasPortStillOpen);
+  // the code is in LastError, and no connection is held. A connection held
+  // before is let go (HangUpDialled still hangs it up), and RAS always
+  // receives an empty handle to fill.
   int Dial(const char* entry, const char* userName, const char* password, CWnd& notifyWindow);
   // Hangs up the held connection and waits, up to 3000 ms and dispatching
   // one waiting message per 50 ms, until it has gone. 1 when no connection
   // was held or it has gone; 0 when RAS refused the hang-up (the connection
   // stays held) or the wait ran out (the connection is let go).
   int HangUp();
+  // What RAS says of the held connection now. A notification claims a
+  // state; this is what the dialog trusts.
+  HeldConnection CheckConnection() const;
+  // Hangs up each connection a Dial of this binding started whose hang-up
+  // RAS has not taken yet (a refused hang-up, a connection let go), but the
+  // held one when `keepHeld` is TRUE, each as HangUp does; afterwards none
+  // is held unless kept. The connection dialog calls it as it ends, so that
+  // no modem it set dialling is left so.
+  void HangUpDialled(BOOL keepHeld);
 
   // The phonebook functions, on the default phonebook. Each returns RAS's
   // result: 0 for success, any other value for failure.
@@ -93,10 +114,18 @@ class CRasApi {
   // hanging up (without waiting) each one before it that is not. TRUE when
   // one was adopted.
   BOOL AdoptConnectedEntry(CWnd& notifyWindow, UINT notification);
-  void FillDialParameters(RASDIALPARAMSA* parameters) const;
+  void FillDialParameters(RASDIALPARAMSA* parameters, const char* password) const;
+  // RasHangUpA for `connection`, then the wait of HangUp; a connection whose
+  // hang-up RAS took (or that is gone) leaves the list of dialled ones. 1
+  // when it has gone; 0 when RAS refused or the wait ran out (m_dwLastError
+  // holds RAS's refusal, else 0).
+  int HangUpAndWait(HRASCONN connection);
+  // Adds a connection to the list of those dialled, or takes it out.
+  void NoteDialled(HRASCONN connection);
+  void ForgetDialled(HRASCONN connection);
 
   // The RAS calls, each kRasFunctionMissing when its function is not bound.
-  DWORD CallRasDial(LPRASDIALPARAMSA parameters, HWND notifyWindow);
+  DWORD CallRasDial(LPRASDIALPARAMSA parameters, HWND notifyWindow, LPHRASCONN connection);
   DWORD CallRasHangUp(HRASCONN connection) const;
   DWORD CallRasGetConnectStatus(HRASCONN connection, LPRASCONNSTATUSA status) const;
   DWORD CallRasEnumConnections(LPRASCONNA connections, LPDWORD size, LPDWORD count) const;
@@ -109,7 +138,9 @@ class CRasApi {
   RasFunctions m_functions;
   CString m_strEntry;
   CString m_strUserName;
-  CString m_strPassword;
+  // The connections Dial started whose hang-up RAS has not taken yet.
+  HRASCONN m_dialled[kMostDialled] = {};
+  UINT m_nDialled = 0;
 };
 
 #endif  // DIALUP_RAS_API_H

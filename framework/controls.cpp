@@ -1,8 +1,12 @@
 #include "framework/controls.h"
 
 #include <commctrl.h>
+#include <string.h>
 
 namespace {
+
+// What a wiped box's text is written over with.
+constexpr char kWipeFiller = '#';
 
 int LowWord(LRESULT answer) {
   return static_cast<int>(LOWORD(answer));
@@ -20,6 +24,19 @@ void CButton::SetCheck(int nCheck) {
 
 void CEdit::SetLimitText(UINT nMax) {
   SendMessage(EM_LIMITTEXT, nMax);
+}
+
+void CEdit::WipeText() {
+  const int length = GetWindowTextLength();
+  if (length > 0) {
+    // A text of the same length takes the old one's place in the control's
+    // buffer instead of a new buffer.
+    CString filler;
+    memset(filler.GetBuffer(length), kWipeFiller, static_cast<size_t>(length));
+    filler.ReleaseBuffer(length);
+    SetWindowText(filler);
+  }
+  SetWindowText("");
 }
 
 int CComboBox::AddString(const char* text) {

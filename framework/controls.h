@@ -21,6 +21,10 @@ class CEdit : public CWnd {
  public:
   // The most characters the user may type.
   void SetLimitText(UINT nMax);
+  // Writes over the box's text, where the control keeps it, with as many
+  // filler characters, then empties the box: the buffer the control frees
+  // with its window then holds nothing of what was typed (a password).
+  void WipeText();
 };
 
 class CComboBox : public CWnd {

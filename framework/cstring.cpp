@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "framework/afx_functions.h"
+#include "framework/memory_wipe.h"
 #include "framework/text_format.h"
 
 namespace {
@@ -33,7 +34,7 @@ CString::CString(CString&& other) noexcept
 }
 
 CString::~CString() {
-  delete[] m_pchData;
+  Free();
 }
 
 CString& CString::operator=(const char* text) {
@@ -48,7 +49,7 @@ CString& CString::operator=(const CString& other) {
 
 CString& CString::operator=(CString&& other) noexcept {
   if (&other != this) {
-    delete[] m_pchData;
+    Free();
     m_pchData = other.m_pchData;
     m_nLength = other.m_nLength;
     m_nCapacity = other.m_nCapacity;
@@ -83,19 +84,32 @@ void CString::Reserve(int length) {
   // Growing by half again keeps a run of appends linear.
   const int grown = m_nCapacity + m_nCapacity / 2;
   const int capacity = length > grown ? length : grown;
+  // Zero past the text; the last byte stays a terminator, so a scan of the
+  // buffer always ends.
   char* buffer = new char[static_cast<size_t>(capacity) + 1];
+  memset(buffer, 0, static_cast<size_t>(capacity) + 1);
   if (m_nLength > 0) memcpy(buffer, m_pchData, static_cast<size_t>(m_nLength));
-  buffer[m_nLength] = '\0';
-  // The last byte stays a terminator, so a scan of the buffer always ends.
-  buffer[capacity] = '\0';
-  delete[] m_pchData;
+  const int kept = m_nLength;
+  Free();
   m_pchData = buffer;
+  m_nLength = kept;
   m_nCapacity = capacity;
 }
 
 void CString::SetLength(int length) {
+  if (m_pchData != nullptr) {
+    if (m_nLength > length) WipeMemory(m_pchData + length, static_cast<size_t>(m_nLength - length));
+    m_pchData[length] = '\0';
+  }
   m_nLength = length;
-  if (m_pchData != nullptr) m_pchData[length] = '\0';
+}
+
+void CString::Free() {
+  if (m_pchData != nullptr) WipeMemory(m_pchData, static_cast<size_t>(m_nCapacity) + 1);
+  delete[] m_pchData;
+  m_pchData = nullptr;
+  m_nLength = 0;
+  m_nCapacity = 0;
 }
 
 void CString::Assign(const char* text, int length) {
@@ -181,7 +195,9 @@ void CString::ReleaseBuffer(int newLength) {
   } else {
     length = newLength < m_nCapacity ? newLength : m_nCapacity;
   }
-  SetLength(length);
+  // The writer may have left characters anywhere in the buffer.
+  WipeMemory(m_pchData + length, static_cast<size_t>(m_nCapacity - length) + 1);
+  m_nLength = length;
 }
 
 CString operator+(const CString& a, const CString& b) {

@@ -1,6 +1,10 @@
 // CString: a growable text of chars that is always terminated. Every copy,
 // format and load sizes the text to fit, so nothing is ever cut or overrun.
 // The characters live on the heap (operator new); the empty text holds none.
+// A text may be a password: every byte of the buffer past the text is zero,
+// and a buffer is zeroed before it is freed (when the text goes, grows into a
+// new buffer or is replaced by a moved one), so no character a text ever held
+// outlives it in memory.
 #ifndef FRAMEWORK_CSTRING_H
 #define FRAMEWORK_CSTRING_H
 
@@ -24,6 +28,7 @@ class CString {
 
   int GetLength() const { return m_nLength; }
   BOOL IsEmpty() const { return m_nLength == 0 ? TRUE : FALSE; }
+  // The text becomes empty; its characters are zeroed, the buffer kept.
   void Empty();
 
   // The terminated text; valid until the next change of this object.
@@ -43,7 +48,8 @@ class CString {
   // holding the current text. Valid until ReleaseBuffer or the next change.
   char* GetBuffer(int minLength);
   // Ends the writing: the text is `newLength` characters (clamped to the
-  // buffer), or with -1 runs up to the first terminator inside the buffer.
+  // buffer), or with -1 runs up to the first terminator inside the buffer;
+  // whatever was written past it is zeroed.
   void ReleaseBuffer(int newLength = -1);
 
   friend bool operator==(const CString& a, const CString& b) { return a.Equals(b, b.m_nLength); }
@@ -61,7 +67,11 @@ class CString {
   void Assign(const char* text, int length);
   // Appends `length` characters of `text` (which may lie inside this text).
   void Append(const char* text, int length);
+  // The text is cut or extended to `length` characters; those it held past
+  // them are zeroed.
   void SetLength(int length);
+  // Zeroes and frees the buffer; the text is then empty with no buffer.
+  void Free();
   bool Equals(const char* text) const;
   bool Equals(const char* text, int length) const;
 

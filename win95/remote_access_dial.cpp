@@ -150,6 +150,11 @@ DWORD Ras::HangUp(HRASCONN connection) {
   return Record(call);
 }
 
+// The structure's version is checked before the handle is looked up: a
+// later version's size is refused for any handle. A dial in progress reports
+// the state it last sent, with its error; a hung-up connection reports
+// RASCS_Disconnected until it has gone, and then its handle, as one never
+// handed out, is ERROR_INVALID_HANDLE.
 DWORD Ras::GetConnectStatus(HRASCONN connection, LPRASCONNSTATUSA status) {
   RasCall call;
   call.function = RasCall::Function::kGetConnectStatus;
@@ -157,10 +162,10 @@ DWORD Ras::GetConnectStatus(HRASCONN connection, LPRASCONNSTATUSA status) {
   const Live* live = Find(connection);
   if (status == nullptr) {
     call.result = ERROR_INVALID_PARAMETER;
-  } else if (live == nullptr) {
-    call.result = ERROR_INVALID_HANDLE;
   } else if (status->dwSize != sizeof(RASCONNSTATUSA)) {
     call.result = ERROR_INVALID_SIZE;
+  } else if (live == nullptr) {
+    call.result = ERROR_INVALID_HANDLE;
   } else {
     status->rasconnstate = live->connection.state;
     status->dwError = live->connection.error;

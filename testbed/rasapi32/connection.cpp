@@ -84,9 +84,10 @@ DWORD WINAPI RunDialScript(void*) {
   FreeLibraryAndExitThread(g_module, 0);
 }
 
+// A hung-up connection reports itself disconnected until it has gone.
 void Describe(ConnectionState* connection) {
   connection->handle = g_connection.handle;
-  connection->state = g_connection.state;
+  connection->state = g_connection.hungUp ? static_cast<DWORD>(RASCS_Disconnected) : g_connection.state;
   connection->error = g_connection.error;
   std::memcpy(connection->entry, g_connection.entry, sizeof(connection->entry));
 }

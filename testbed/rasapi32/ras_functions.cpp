@@ -8,6 +8,7 @@
 #include <windows.h>
 
 #include <cstring>
+#include <cwchar>
 
 #include "common/phonebook_store.h"
 #include "ras.h"
@@ -31,14 +32,31 @@ bool EntryOf(const RASDIALPARAMSA& parameters, char (&entry)[RAS_MaxEntryName + 
   return entry[0] != '\0';
 }
 
+// The dialled password goes to the registry, which the wineserver keeps,
+// and is copied nowhere in the dialler's process on the way: the ANSI
+// registry call would convert it in a heap block it frees as it is, so it
+// is converted here, on the stack, and handed over in UTF-16, then wiped.
+void RecordDialledPassword(const RASDIALPARAMSA& parameters) {
+  WCHAR password[RAS_PasswordLength + 1];
+  const int length = static_cast<int>(strnlen(parameters.szPassword, RAS_PasswordLength));
+  const int converted = MultiByteToWideChar(CP_ACP, 0, parameters.szPassword, length, password, RAS_PasswordLength);
+  password[converted > 0 ? converted : 0] = L'\0';
+  HKEY key = nullptr;
+  if (RegCreateKeyExA(HKEY_LOCAL_MACHINE, testbed::kDialUpKey, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_SET_VALUE,
+                      nullptr, &key, nullptr) == ERROR_SUCCESS) {
+    RegSetValueExW(key, L"Dialled Password", 0, REG_SZ, reinterpret_cast<const BYTE*>(password),
+                   static_cast<DWORD>((wcslen(password) + 1) * sizeof(WCHAR)));
+    RegCloseKey(key);
+  }
+  SecureZeroMemory(password, sizeof(password));
+}
+
 void RecordDial(const RASDIALPARAMSA& parameters, const char* entry) {
   char userName[RAS_UserNameLength + 1];
-  char password[RAS_PasswordLength + 1];
   CopyBounded(userName, sizeof(userName), parameters.szUserName);
-  CopyBounded(password, sizeof(password), parameters.szPassword);
   testbed::WriteDialUpText("Dialled Entry", entry);
   testbed::WriteDialUpText("Dialled User Name", userName);
-  testbed::WriteDialUpText("Dialled Password", password);
+  RecordDialledPassword(parameters);
 }
 
 }  // namespace

@@ -2,16 +2,17 @@
 // tells it. The input decides the phonebook (names, stored credentials),
 // how each entry's dial goes (its notifications: state, error and when, up
 // to a dial that never gets anywhere, or a refused one), whether hang-ups
-// go at once, late, never or fail, connections that appear while the dialog
-// is open, notifications that arrive from no dial of the dialog's, whether
+// go at once, late, never or fail (for good or for a while), connections
+// that appear while the dialog is open, notifications that arrive from no
+// dial of the dialog's (forged ends of a dial among them), whether
 // the message number can be registered, the entry editor's and the account
 // set-up's answers, and what the person at the PC does, and when. A person
 // who runs out of ideas gives up with Cancel, as often as it takes.
 //
 // Besides what every fuzz target finds, the dialog is held to its promises:
-// it ends with IDOK only on a connection that is up, and with IDCANCEL only
-// once every connection it dialled was hung up; no password reaches the
-// debugger output or a message box.
+// it ends with IDOK only on a connection that is up, whatever notifications
+// came, and with IDCANCEL only once RAS took a hang-up of every connection it
+// dialled; no password reaches the debugger output or a message box.
 #include <fuzzer/FuzzedDataProvider.h>
 #include <stddef.h>
 #include <stdint.h>
@@ -127,7 +128,9 @@ void SetDials(FuzzedDataProvider& input, win95::Ras& ras) {
   }
 }
 
-void SetHangUps(FuzzedDataProvider& input, testpc::DialUpPc& home) {
+// `hangUpsFail` says whether hang-ups fail at the moment: from some moment
+// on, and maybe for a while only.
+void SetHangUps(FuzzedDataProvider& input, testpc::DialUpPc& home, bool& hangUpsFail) {
   win95::Ras& ras = home.pc.ras();
   const uint8_t choice = input.ConsumeIntegral<uint8_t>();
   switch (choice % 4) {
@@ -136,7 +139,17 @@ void SetHangUps(FuzzedDataProvider& input, testpc::DialUpPc& home) {
     case 2: ras.NeverEndHangUps(); break;
     default: {
       const DWORD error = 600 + input.ConsumeIntegral<uint8_t>();
-      home.pc.clock().Schedule(TimeFrom(input), [&ras, error] { ras.FailHangUps(error); });
+      const DWORD failFrom = TimeFrom(input);
+      home.pc.clock().Schedule(failFrom, [&ras, &hangUpsFail, error] {
+        ras.FailHangUps(error);
+        hangUpsFail = true;
+      });
+      if (input.ConsumeBool()) {
+        home.pc.clock().Schedule(failFrom + TimeFrom(input), [&ras, &hangUpsFail] {
+          ras.FailHangUps(0);
+          hangUpsFail = false;
+        });
+      }
     }
   }
   if (choice & 0x80) ras.RefuseEdits(ERROR_CANNOT_FIND_PHONEBOOK_ENTRY);
@@ -154,21 +167,32 @@ void ScheduleConnections(FuzzedDataProvider& input, testpc::DialUpPc& home) {
 }
 
 // Notifications that come from no dial of the dialog's (a dial it has let
-// go, say), sent as RAS sends them; true when there are any.
-bool ScheduleStrayNotifications(FuzzedDataProvider& input, testpc::DialUpPc& home) {
+// go, say, or a program that forges them), sent as RAS sends them or
+// posted; among them forged ends of a dial, RASCS_Connected naming in
+// lParam the dialog's own last connection when there is one.
+void ScheduleStrayNotifications(FuzzedDataProvider& input, testpc::DialUpPc& home) {
   const size_t count = input.ConsumeIntegralInRange<size_t>(0, 6);
   for (size_t i = 0; i < count; ++i) {
     const DWORD at = TimeFrom(input);
-    const UINT state = StateFrom(input, 0xFFFFFFFF);
-    const DWORD error = ErrorFrom(input);
-    home.pc.clock().Schedule(at, [&home, state, error] {
+    const bool forgedConnected = input.ConsumeIntegral<uint8_t>() < 0x40;
+    const bool posted = input.ConsumeBool();
+    const UINT state = forgedConnected ? RASCS_Connected : StateFrom(input, 0xFFFFFFFF);
+    const DWORD error = forgedConnected ? 0 : ErrorFrom(input);
+    home.pc.clock().Schedule(at, [&home, state, error, forgedConnected, posted] {
       const HWND dialog = FindWindowA(nullptr, testpc::kConnectCaption);
       if (dialog == nullptr) return;
+      const std::vector<RasCall> dials = home.pc.ras().CallsOf(RasCall::Function::kDial);
+      const LPARAM lParam =
+          forgedConnected && !dials.empty() ? reinterpret_cast<LPARAM>(dials.back().connection) : error;
       const UINT registered = RegisterWindowMessageA("RasDialEvent");
-      home.pc.desktop().SendFromOutside(dialog, registered != 0 ? registered : WM_RASDIALEVENT, state, error);
+      const UINT message = registered != 0 ? registered : WM_RASDIALEVENT;
+      if (posted) {
+        PostMessageA(dialog, message, state, lParam);
+      } else {
+        home.pc.desktop().SendFromOutside(dialog, message, state, lParam);
+      }
     });
   }
-  return count != 0;
 }
 
 // The CD's account set-up, when there is one, adds PSINet's entry.
@@ -219,10 +243,13 @@ void Require(bool holds, const std::string& what) {
   if (!holds) fuzz::ReportFinding(what);
 }
 
-void CheckResult(testpc::DialUpPc& home, INT_PTR result, bool strayNotifications) {
+// IDOK only on a connection that is up, whatever notifications came; IDCANCEL
+// only once RAS took a hang-up of every connection the dialog dialled (or,
+// where RAS refuses hang-ups by then, one was tried).
+void CheckResult(testpc::DialUpPc& home, INT_PTR result, bool hangUpsFail) {
   Require(result == IDOK || result == IDCANCEL, "the dialog ended with " + std::to_string(result));
   const win95::Ras& ras = home.pc.ras();
-  if (result == IDOK && !strayNotifications) {
+  if (result == IDOK) {
     const std::vector<win95::RasConnection> live = ras.Connections();
     Require(std::any_of(live.begin(), live.end(),
                         [](const win95::RasConnection& c) { return c.state == RASCS_Connected && !c.hungUp; }),
@@ -232,8 +259,10 @@ void CheckResult(testpc::DialUpPc& home, INT_PTR result, bool strayNotifications
     const std::vector<RasCall> hangUps = ras.CallsOf(RasCall::Function::kHangUp);
     for (const RasCall& dial : ras.CallsOf(RasCall::Function::kDial)) {
       if (dial.connection == nullptr) continue;
-      Require(std::any_of(hangUps.begin(), hangUps.end(),
-                          [&dial](const RasCall& hangUp) { return hangUp.connection == dial.connection; }),
+      const auto hungUp = [&dial, hangUpsFail](const RasCall& hangUp) {
+        return hangUp.connection == dial.connection && (hangUp.result == 0 || hangUpsFail);
+      };
+      Require(std::any_of(hangUps.begin(), hangUps.end(), hungUp),
               "the dialog ended with IDCANCEL, and a connection it dialled was never hung up");
     }
   }
@@ -257,17 +286,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<PhonebookEntry> phonebook = Phonebook(input);
   testpc::DialUpPc home(phonebook);
   SetDials(input, home.pc.ras());
-  SetHangUps(input, home);
+  bool hangUpsFail = false;
+  SetHangUps(input, home, hangUpsFail);
   if (input.ConsumeIntegral<uint8_t>() % 16 == 0) home.pc.desktop().RefuseMessageRegistration();
   ScheduleConnections(input, home);
-  const bool strayNotifications = ScheduleStrayNotifications(input, home);
+  ScheduleStrayNotifications(input, home);
   PlaceAccountSetUp(input, home);
   ScriptPerson(input, home.pc.user().OnDialog(testpc::kConnectCaption), phonebook);
   fuzz::LetInputAnswer(home.pc.user(), input);
 
   INT_PTR result = 0;
   fuzz::RunWithoutFindings(home, [&] { result = home.RunDialog(); });
-  CheckResult(home, result, strayNotifications);
+  CheckResult(home, result, hangUpsFail);
   CheckNoPasswordShown(home);
   return 0;
 }

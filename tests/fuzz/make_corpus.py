@@ -243,14 +243,17 @@ HOSTILE_PC = {
 
 # connect_dialog: the phonebook (a count, then per entry its name: an index
 # into the target's names, 0 "Work", 1 "PSINet Interramp", 2 "Local Area
-# Network", or 0xF0 and a text; its user name and password texts; whether
+# Network", 4 "Home", or 0xF0 and a text; its user name and password texts; whether
 # the password is stored); per entry how its dial goes (0 it gets through,
 # 1 a script: a count and per step a time, a state, an error; 2 refused: an
 # error, whether it hands out a handle; 3 never gets anywhere); hang-ups
-# (0 as usual, 1 ending after a time, 2 never ending, 3 failing from a time
-# on; 0x80 the entry editor refuses too); the message registration (0
-# refused); connections that appear (a count, then time, name, state);
-# notifications from no dial (a count, then time, state, error); the
+# (0 as usual, 1 ending after a time, 2 never ending, 3 failing: an error, a
+# time from which on, and whether they work again, a time later; 0x80 the
+# entry editor refuses too); the message registration (0 refused);
+# connections that appear (a count, then time, name, state); notifications
+# from no dial (a count, then per one a time, a byte below 0x40 for a forged
+# RASCS_Connected naming the dialog's connection, whether it is posted
+# rather than sent, and, when not forged so, a state and an error); the
 # account set-up (present, its run time); the person's steps (a count, then
 # per step a byte: its top three bits the wait, its low five the action,
 # 0 Connect, 1 Cancel, 2 Escape, 3 close box, 6 a pick from the list, an
@@ -260,8 +263,9 @@ HOSTILE_PC = {
 # 12 Connected, 13 Disconnected. Errors: 0 none, 0xC1 679 (no carrier),
 # 0xC2 691 (log-in refused). Times as the target's table: 2 50 ms, 3 300 ms,
 # 4 1 s, 5 2999 ms, 6 3051 ms.
-WORK, LAN = 0, 2
+WORK, LAN, HOME = 0, 2, 4
 CONNECTED, DISCONNECTED = 12, 13
+NAMED_CONNECTED = "named"  # a stray: RASCS_Connected with the dialog's connection in lParam
 NO_CARRIER = 0xC1
 CONNECT, CANCEL, ESCAPE, CLOSE_BOX, PICK, TYPE_PASSWORD, SETTINGS, PSINET_INFO, LOOK = 0, 1, 2, 3, 6, 7, 9, 10, 11
 
@@ -289,8 +293,11 @@ def connect(entries, dials, hang_ups=(0,), registration=1, connections=(), stray
     for time, name, state in connections:
         seed.byte(time, name, state)
     seed.byte(len(strays))
-    for time, state, error in strays:
-        seed.byte(time, state, error)
+    for time, state, error, posted in strays:
+        if state == NAMED_CONNECTED:
+            seed.byte(time, 0, posted)
+        else:
+            seed.byte(time, 0x40, posted, state, error)
     if set_up is None:
         seed.byte(0)
     else:
@@ -312,13 +319,19 @@ CONNECT_DIALOG = {
         [(WORK, "pat", "", False)], [(3,)], hang_ups=(2,), person=[(0, CONNECT), (3, CANCEL), (3, LOOK), (3, CANCEL)]),
     "failed_dial_then_stray_connected": connect(
         [(WORK, "pat", "", False)], [(1, [(3, 0, 0), (3, DISCONNECTED, NO_CARRIER)])],
-        strays=[(4, CONNECTED, 0), (6, 2, 0)], person=[(0, CONNECT), (5, CLOSE_BOX)], answers=[0x20]),
+        strays=[(4, CONNECTED, 0, 0), (6, 2, 0, 1)], person=[(0, CONNECT), (5, CLOSE_BOX)], answers=[0x20]),
+    "forged_connected_during_a_dial": connect(
+        [(WORK, "pat", "", False)], [(3,)], strays=[(4, NAMED_CONNECTED, 0, 0), (5, NAMED_CONNECTED, 0, 1)],
+        person=[(0, CONNECT), (6, LOOK), (1, CANCEL), (1, CANCEL)]),
+    "hang_up_refused_then_another_dialled": connect(
+        [(WORK, "pat", "", False), (HOME, "pat", "", False)], [(3,), (3,)], hang_ups=(3, 68, 3, 1, 4),
+        person=[(0, CONNECT), (3, CANCEL), (4, PICK, 1), (0, CONNECT), (3, CANCEL), (3, CANCEL)]),
     "live_connection_appears_and_is_adopted": connect(
         [(WORK, "", "", False), (LAN, "", "", False)], [(0,), (0,)], registration=0,
         connections=[(2, WORK, CONNECTED), (3, LAN, 2)], person=[(3, PICK, 0), (4, CONNECT)]),
     "account_set_up_long_name_refused_dial": connect(
         [("X" * 256, "user", "", False), (LAN, "", "", False)], [(2, NO_CARRIER, True), (1, [(2, 0, 0)])],
-        hang_ups=(0x83, 0, 5), set_up=4,
+        hang_ups=(0x83, 0, 5, 0), set_up=4,
         person=[(0, PSINET_INFO), (5, PICK, 0), (2, TYPE_PASSWORD, "typed"), (2, CONNECT), (1, SETTINGS),
                 (3, PICK, 1), (2, CONNECT), (6, CANCEL)],
         answers=[0x20, 0x20]),

@@ -8,6 +8,7 @@
 #include <windows.h>
 #include <ras.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -42,6 +43,7 @@ constexpr char kAllEnabled[] = "service user password settings connect cancel ps
 constexpr DWORD kPortNotAvailable = 633;
 constexpr DWORD kNoCarrier = 679;
 constexpr DWORD kAuthenticationFailure = 691;
+constexpr DWORD kCannotHangUp = 668;
 
 PhonebookEntry Entry(const std::string& name, const std::string& user = "", const std::string& password = "",
                      bool stored = false) {
@@ -75,6 +77,20 @@ struct DialUpPc : testpc::DialUpPc {
     const HWND dialog = FindWindowA(nullptr, kConnectCaption);
     ASSERT_NE(nullptr, dialog);
     pc.desktop().SendFromOutside(dialog, RegisterWindowMessageA("RasDialEvent"), state, error);
+  }
+  // RAS's notification as another program sends or posts it, naming in
+  // lParam the dialog's last connection, as one that knows it might.
+  void Forge(RASCONNSTATE state, bool posted) {
+    const HWND dialog = FindWindowA(nullptr, kConnectCaption);
+    ASSERT_NE(nullptr, dialog);
+    const std::vector<RasCall> dials = Calls(RasCall::Function::kDial);
+    const LPARAM named = dials.empty() ? 0 : reinterpret_cast<LPARAM>(dials.back().connection);
+    const UINT message = RegisterWindowMessageA("RasDialEvent");
+    if (posted) {
+      PostMessageA(dialog, message, state, named);
+    } else {
+      pc.desktop().SendFromOutside(dialog, message, state, named);
+    }
   }
   // The dialog as it was shown (its window, when it ended, its result).
   win95::DialogRecord Shown() {
@@ -249,6 +265,8 @@ TEST(ConnectDialog, CancelEscapeAndTheCloseBoxBeforeAnyConnectEndTheDialog) {
   }
 }
 
+// A failure is told whether it comes while the dialog dials or later, from a
+// connection whose hang-up RAS refused when the person cancelled.
 TEST(ConnectDialog, AFailedConnectionIsToldAndEveryControlIsEnabledAfterwards) {
   const struct {
     const char* name;
@@ -261,15 +279,15 @@ TEST(ConnectDialog, AFailedConnectionIsToldAndEveryControlIsEnabledAfterwards) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     DialUpPc home({Entry(c.entry, "pat")});
-    home.pc.ras().ScriptDial(c.entry, {{300, RASCS_OpenPort, 0}, {300, RASCS_Disconnected, kNoCarrier}});
+    home.pc.ras().ScriptDial(c.entry, {{300, RASCS_OpenPort, 0}, {3000, RASCS_Disconnected, kNoCarrier}});
     home.pc.user().Answer(kConnectMessageCaption, IDOK);
-    win95::DialogScript& person = home.Person();
-    if (c.dialling) {
-      person.Click(IDOK);
-    } else {
-      home.pc.clock().Schedule(1000, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
+    win95::DialogScript& person = home.Person().Click(IDOK);
+    if (!c.dialling) {
+      home.pc.ras().FailHangUps(kCannotHangUp);
+      home.pc.clock().Schedule(5000, [&home] { home.pc.ras().FailHangUps(0); });
+      person.Wait(500).Click(IDCANCEL);
     }
-    person.Wait(3000).Look().Click(IDCANCEL);
+    person.Wait(5000).Look().Click(IDCANCEL);
 
     EXPECT_EQ(IDCANCEL, home.RunDialog());
 
@@ -283,7 +301,8 @@ TEST(ConnectDialog, AFailedConnectionIsToldAndEveryControlIsEnabledAfterwards) {
     ASSERT_EQ(1u, home.Looks().size());
     EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0])) << "the credential boxes and Settings included";
     EXPECT_EQ(kFailedText, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
-    EXPECT_EQ(c.dialling ? 1u : 0u, home.Calls(RasCall::Function::kHangUp).size())
+    // The late one: refused at Cancel and at the failure, taken as the dialog ends.
+    EXPECT_EQ(c.dialling ? 1u : 3u, home.Calls(RasCall::Function::kHangUp).size())
         << "the failed connection is hung up";
     EXPECT_TRUE(home.pc.ras().Connections().empty());
   }
@@ -602,7 +621,8 @@ TEST(ConnectDialog, AConnectionReportedDuringTheHangUpOfACancelIsNoSuccess) {
 // RAS sends its notifications, so one arrives while a message box's loop
 // waits for a message; the person answers that box first, then the failure
 // message over it, and the dialog comes back for them, who wanted to go on
-// while the boxes were up.
+// while the boxes were up. The failures are those of a connection whose
+// hang-ups RAS refuses, so it stays the dialog's, failed.
 TEST(ConnectDialog, AFailureReportedWhileAnotherBoxIsUpIsToldOverItAndTheDialogComesBack) {
   const struct {
     const char* name;
@@ -612,15 +632,19 @@ TEST(ConnectDialog, AFailureReportedWhileAnotherBoxIsUpIsToldOverItAndTheDialogC
     SCOPED_TRACE(c.name);
     DialUpPc home({Entry("Work", "pat")});
     home.pc.ras().RefuseEdits(ERROR_CANNOT_FIND_PHONEBOOK_ENTRY);
+    home.pc.ras().FailHangUps(kCannotHangUp);
     home.pc.user().Answer(kConnectMessageCaption, IDOK).After(1500);
     home.pc.user().Answer(kConnectMessageCaption, IDOK).After(2000);
-    win95::DialogScript& person = home.Person();
+    win95::DialogScript& person = home.Person().Click(IDOK);
     if (c.settingsFirst) {
-      person.Click(IDC_SETTINGS);
+      // Cancel leaves the dial running; its failure comes while the
+      // editor's refusal is up.
+      home.pc.ras().ScriptDial("Work", {{100, RASCS_OpenPort, 0}, {800, RASCS_Disconnected, kNoCarrier}});
+      person.Wait(200).Click(IDCANCEL).Click(IDC_SETTINGS);
     } else {
-      home.pc.clock().Schedule(500, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
+      home.pc.ras().ScriptDial("Work", {{100, RASCS_OpenPort, 0}, {400, RASCS_Disconnected, kNoCarrier}});
+      home.pc.clock().Schedule(1000, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
     }
-    home.pc.clock().Schedule(1000, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
     // A key waits for the dialog to take input again; a look would not.
     person.Wait(2500).PressTab().Look().Click(IDCANCEL);
 
@@ -633,6 +657,123 @@ TEST(ConnectDialog, AFailureReportedWhileAnotherBoxIsUpIsToldOverItAndTheDialogC
     ASSERT_EQ(1u, home.Looks().size());
     EXPECT_EQ(kAllEnabled, Enabled(home.Looks()[0]));
     EXPECT_EQ(kFailedText, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+  }
+}
+
+// Any program may send or post RAS's notification to the dialog. That a dial
+// connected or failed is taken only when RAS says so of the dialog's own
+// connection: before any dial, during one and after a cancel, a forged end
+// shows nothing, ends nothing and hangs nothing up.
+TEST(ConnectDialog, AForgedEndOfADialChangesNothing) {
+  const std::string connecting = testpc::ConnectingText("Work");
+  const struct {
+    const char* name;
+    std::function<void(win95::DialogScript&)> before;  // what the person did before the forgery at 3000 ms
+    const char* enabled;                                // the look after it
+    std::string status;
+    size_t dials;
+    int cancels;  // to end the dialog
+  } moments[] = {
+      {"before any dial", [](win95::DialogScript&) {}, kAllEnabled, "", 0, 1},
+      {"during a dial", [](win95::DialogScript& s) { s.Click(IDOK); }, "cancel", connecting, 1, 2},
+      {"after a cancelled dial", [](win95::DialogScript& s) { s.Click(IDOK).Wait(1000).Click(IDCANCEL); },
+       kAllEnabled, kCancelledText, 1, 1},
+  };
+  for (const RASCONNSTATE forged : {RASCS_Connected, RASCS_Disconnected}) {
+    for (const bool posted : {false, true}) {
+      for (const auto& moment : moments) {
+        SCOPED_TRACE(std::string(forged == RASCS_Connected ? "connected" : "failed") + (posted ? ", posted " : ", sent ") +
+                     moment.name);
+        DialUpPc home({Entry("Work", "pat")});
+        home.pc.ras().ScriptDial("Work", DialThatHangsOn());
+        win95::DialogScript& person = home.Person();
+        moment.before(person);
+        home.pc.clock().Schedule(3000, [&home, forged, posted] { home.Forge(forged, posted); });
+        person.Wait(4000).Look();
+        for (int i = 0; i < moment.cancels; ++i) person.Click(IDCANCEL);
+
+        EXPECT_EQ(IDCANCEL, home.RunDialog());
+
+        ASSERT_EQ(1u, home.Looks().size());
+        EXPECT_EQ(moment.enabled, Enabled(home.Looks()[0]));
+        EXPECT_EQ(moment.status, TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+        EXPECT_EQ(0u, FirstShown(home.pc.screen(), testpc::ConnectedText("Work")));
+        EXPECT_EQ(0u, FirstShown(home.pc.screen(), kFailedText));
+        EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
+        const std::vector<RasCall> dials = home.Calls(RasCall::Function::kDial);
+        const std::vector<RasCall> hangUps = home.Calls(RasCall::Function::kHangUp);
+        ASSERT_EQ(moment.dials, dials.size());
+        ASSERT_EQ(moment.dials, hangUps.size()) << "only Cancel hangs the dial up";
+        if (!dials.empty()) {
+          EXPECT_EQ(dials[0].connection, hangUps[0].connection);
+        }
+        EXPECT_EQ("", home.pc.user().Unfinished());
+      }
+    }
+  }
+}
+
+// Enter does nothing while Connect is greyed, and neither does a click on it
+// that another program sends: no second dial starts, and the first is not
+// let go.
+TEST(ConnectDialog, AConnectClickSentWhileConnectIsGreyedStartsNoDial) {
+  DialUpPc home({Entry("Work", "pat")});
+  home.pc.ras().ScriptDial("Work", DialThatHangsOn());
+  home.Person().Click(IDOK).Wait(1000).Look().Click(IDCANCEL).Click(IDCANCEL);
+  home.pc.clock().Schedule(800, [&home] {
+    const HWND dialog = FindWindowA(nullptr, kConnectCaption);
+    home.pc.desktop().SendFromOutside(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
+                                      reinterpret_cast<LPARAM>(GetDlgItem(dialog, IDOK)));
+  });
+
+  EXPECT_EQ(IDCANCEL, home.RunDialog());
+
+  ASSERT_EQ(1u, home.Looks().size());
+  EXPECT_EQ(testpc::ConnectingText("Work"), TextOf(home.Looks()[0], IDC_CONNECT_STATUS));
+  const std::vector<RasCall> dials = home.Calls(RasCall::Function::kDial);
+  const std::vector<RasCall> hangUps = home.Calls(RasCall::Function::kHangUp);
+  ASSERT_EQ(1u, dials.size());
+  ASSERT_EQ(1u, hangUps.size());
+  EXPECT_EQ(dials[0].connection, hangUps[0].connection);
+  EXPECT_TRUE(home.pc.ras().Connections().empty());
+}
+
+// A dialog that ends without success leaves no modem dialling: a connection
+// whose hang-up RAS refused is hung up again as the dialog ends, whatever
+// dials came after it.
+TEST(ConnectDialog, EndingWithCancelHangsUpEveryConnectionItDialled) {
+  const struct {
+    const char* name;
+    bool refusedDial;  // the first connection is one RAS handed out with a refused dial, else one cancelled
+  } cases[] = {{"a dial cancelled while hang-ups were refused", false},
+               {"a refused dial's connection, its hang-up refused", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    DialUpPc home({Entry("Work", "pat"), Entry("Home", "pat")});
+    home.pc.ras().ScriptDial("Work", DialThatHangsOn());
+    home.pc.ras().ScriptDial("Home", DialThatHangsOn());
+    if (c.refusedDial) home.pc.ras().RefuseDial("Work", kPortNotAvailable, true);
+    home.pc.ras().FailHangUps(kCannotHangUp);
+    home.pc.clock().Schedule(2000, [&home] { home.pc.ras().FailHangUps(0); });
+    win95::DialogScript& person = home.Person().Select(IDC_SERVICE, "Work").Click(IDOK);
+    if (!c.refusedDial) person.Wait(1000).Click(IDCANCEL);
+    person.Wait(2000).Select(IDC_SERVICE, "Home").Click(IDOK).Wait(1000).Click(IDCANCEL).Wait(1000).Click(IDCANCEL);
+
+    EXPECT_EQ(IDCANCEL, home.RunDialog());
+
+    const std::vector<RasCall> dials = home.Calls(RasCall::Function::kDial);
+    const std::vector<RasCall> hangUps = home.Calls(RasCall::Function::kHangUp);
+    ASSERT_EQ(2u, dials.size());
+    for (const RasCall& dial : dials) {
+      SCOPED_TRACE(dial.entryName);
+      ASSERT_NE(nullptr, dial.connection);
+      EXPECT_EQ(nullptr, dial.handleBefore) << "RAS is handed an empty handle to fill";
+      EXPECT_TRUE(std::any_of(hangUps.begin(), hangUps.end(), [&dial](const RasCall& hangUp) {
+        return hangUp.connection == dial.connection && hangUp.result == 0;
+      })) << "RAS took a hang-up of it";
+    }
+    EXPECT_TRUE(home.pc.ras().Connections().empty()) << "each was waited for";
+    EXPECT_EQ("", home.pc.user().Unfinished());
   }
 }
 

@@ -25,6 +25,13 @@ DialTexts Texts() {
   return texts;
 }
 
+// What RAS says of the dialog's connection when it sent `state` itself.
+HeldConnection HeldAfter(UINT state) {
+  if (state == RASCS_Connected) return HeldConnection::kConnected;
+  if (state == RASCS_Disconnected) return HeldConnection::kFailed;
+  return HeldConnection::kUndecided;
+}
+
 // The line CarryOut gives for a text shown on the status line.
 std::string Show(const std::string& text) { return "show " + text; }
 
@@ -93,7 +100,7 @@ TEST(DialSteps, EveryConnectionStateHasItsStatusText) {
     EXPECT_EQ(row.text != nullptr, status.bChanges != FALSE);
     EXPECT_EQ(row.text != nullptr ? row.text : "", std::string(status.strText));
     EXPECT_EQ(row.result, status.bConnectionState ? 1 : 0);
-    const DialSteps steps = StepsForDialEvent(row.state, 1, "Work", texts);
+    const DialSteps steps = StepsForDialEvent(row.state, 1, HeldAfter(row.state), "Work", texts);
     EXPECT_EQ(row.result, steps.lResult);
     EXPECT_EQ(status.bChanges, steps.bShowText);
     EXPECT_EQ(std::string(status.strText), std::string(steps.strText));
@@ -141,13 +148,50 @@ TEST(DialSteps, NotificationSequences) {
     std::vector<std::string> done;
     std::vector<LRESULT> results;
     for (UINT state : c.states) {
-      const DialSteps steps = StepsForDialEvent(state, c.dialing, "Work", texts);
+      const DialSteps steps = StepsForDialEvent(state, c.dialing, HeldAfter(state), "Work", texts);
       CarryOut(steps, done);
       results.push_back(steps.lResult);
     }
     EXPECT_EQ(done, c.done);
     EXPECT_EQ(results, c.results);
   }
+}
+
+// Anyone may send the notification: the end of a dial is taken only when RAS
+// says it of the dialog's own connection, and otherwise nothing changes.
+TEST(DialSteps, AnEndIsTakenOnlyWhenRasSaysItOfTheDialogsConnection) {
+  const std::vector<std::string> connected = {Show(testpc::ConnectedText("Work")), "pause 2000", "end IDOK",
+                                              "set " + testpc::ConnectedText("Work")};
+  const std::vector<std::string> failed = {"stop dial", Show(testpc::kFailedText), "failure message", "enable 1"};
+  struct Case {
+    UINT state;
+    int dialing;
+    HeldConnection held;
+    std::vector<std::string> done;
+  };
+  const Case cases[] = {
+      {RASCS_Connected, 1, HeldConnection::kConnected, connected},
+      {RASCS_Connected, 1, HeldConnection::kUndecided, {}},
+      {RASCS_Connected, 1, HeldConnection::kFailed, {}},
+      {RASCS_Connected, 1, HeldConnection::kNone, {}},
+      {RASCS_Connected, 0, HeldConnection::kConnected, {}},
+      {RASCS_Disconnected, 1, HeldConnection::kFailed, failed},
+      {RASCS_Disconnected, 0, HeldConnection::kFailed, failed},
+      {RASCS_Disconnected, 1, HeldConnection::kUndecided, {}},
+      {RASCS_Disconnected, 1, HeldConnection::kConnected, {}},
+      {RASCS_Disconnected, 0, HeldConnection::kNone, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("state " + std::to_string(c.state) + ", dialling " + std::to_string(c.dialing) + ", held " +
+                 std::to_string(static_cast<int>(c.held)));
+    std::vector<std::string> done;
+    const DialSteps steps = StepsForDialEvent(c.state, c.dialing, c.held, "Work", Texts());
+    CarryOut(steps, done);
+    EXPECT_EQ(done, c.done);
+    EXPECT_EQ(1, steps.lResult);
+  }
+  EXPECT_TRUE(EndsDial(RASCS_Connected) && EndsDial(RASCS_Disconnected));
+  EXPECT_FALSE(EndsDial(RASCS_Authenticated) || EndsDial(RASCS_OpenPort) || EndsDial(0x2002));
 }
 
 TEST(DialSteps, CancelStopsTheDialAndEndsTheDialogOnlyWhenIdle) {

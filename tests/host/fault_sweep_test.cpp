@@ -82,11 +82,12 @@ win95::RunResult ConnectionDialogShown(OnlinePc& home) {
 
 // A phonebook with PSINet's entry, its password stored, which RAS dials as
 // `steps` say; the user presses Connect and, should the dialog still be
-// open after the dial, Cancel.
+// open after the dial, Cancel until it is gone (a dial that RAS never
+// confirmed, its status unreadable, is still under way at the first).
 void DialsPsinet(OnlinePc& home, std::vector<win95::DialStep> steps) {
   home.pc.ras().AddEntry({"PSINet Plaxium", "pat", "stored-Secret1", true});
   home.pc.ras().ScriptDial("PSINet Plaxium", std::move(steps));
-  home.pc.user().OnDialog(kConnectCaption).Click(IDOK).Wait(5000).Click(IDCANCEL);
+  home.pc.user().OnDialog(kConnectCaption).Click(IDOK).Wait(5000).Click(IDCANCEL).Wait(1000).Click(IDCANCEL);
 }
 
 void InstalledWithADocumentPending(OnlinePc& home) {
@@ -172,8 +173,8 @@ const std::vector<Road>& Roads() {
 // is left to itself, and the modem wizard to the control panel. On a PC that
 // is online already the connection dialog gets Cancel (there is no dial-up
 // connection to make); on one that is not, the sign-up offer gets OK and the
-// connection dialog Connect, then Cancel should it still be open after the
-// dial. Any other dialog is closed with Escape.
+// connection dialog Connect, then Cancel until it is gone should it still be
+// open after the dial. Any other dialog is closed with Escape.
 void LetTheUserAnswer(OnlinePc& home, Reach reach) {
   home.pc.user().AnswerOtherBoxes([](const std::string&, const std::vector<int>& buttons) {
     return win95::BoxChoice{buttons.front(), 0};
@@ -184,7 +185,7 @@ void LetTheUserAnswer(OnlinePc& home, Reach reach) {
     if (caption == testpc::kWelcomeCaption || (offline && caption == testpc::kSignUpCaption)) {
       script.Click(IDOK);
     } else if (caption == kConnectCaption && offline) {
-      script.Click(IDOK).Wait(5000).Click(IDCANCEL);
+      script.Click(IDOK).Wait(5000).Click(IDCANCEL).Wait(1000).Click(IDCANCEL);
     } else if (caption == kConnectCaption) {
       script.Click(IDCANCEL);
     } else {

@@ -288,6 +288,94 @@ TEST_F(RasDialTest, HangUpHandsOnOneMessagePerLook) {
   EXPECT_EQ(dispatched_, (std::vector<UINT>{WM_USER, WM_USER + 1, WM_USER + 2}));
 }
 
+TEST_F(RasDialTest, WhatRasSaysOfTheHeldConnection) {
+  struct Case {
+    const char* name;
+    bool dialled;  // else no connection is held
+    DWORD statusResult;
+    RASCONNSTATE state;
+    DWORD error;
+    HeldConnection expected;
+  };
+  const Case cases[] = {
+      {"none held", false, 0, RASCS_Connected, 0, HeldConnection::kNone},
+      {"connected", true, 0, RASCS_Connected, 0, HeldConnection::kConnected},
+      {"connected, with an error", true, 0, RASCS_Connected, 691, HeldConnection::kFailed},
+      {"disconnected", true, 0, RASCS_Disconnected, 0, HeldConnection::kFailed},
+      {"an error while dialling", true, 0, RASCS_ConnectDevice, 679, HeldConnection::kFailed},
+      {"gone", true, ERROR_INVALID_HANDLE, RASCS_Connected, 0, HeldConnection::kFailed},
+      {"still dialling", true, 0, RASCS_Authenticate, 0, HeldConnection::kUndecided},
+      {"its state cannot be read", true, ERROR_NOT_ENOUGH_MEMORY, RASCS_Connected, 0, HeldConnection::kUndecided},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_.statusResult = c.statusResult;
+    fake_.statusState = c.state;
+    fake_.statusError = c.error;
+    fake_.statusDwSizes.clear();
+    Run([&](CRasApi& ras, CWnd& window) {
+      if (c.dialled) {
+        ASSERT_EQ(1, ras.Dial("Work", "", "", window));
+      }
+      fake_.calls.clear();
+      EXPECT_EQ(c.expected, ras.CheckConnection());
+    });
+    EXPECT_EQ(Calls(), c.dialled ? std::vector<std::string>{"RasGetConnectStatusA 5000"} : std::vector<std::string>{});
+    for (DWORD size : fake_.statusDwSizes) EXPECT_EQ(160u, size);
+  }
+}
+
+// A dial whose hang-up RAS refused is let go by the next dial, which hands
+// RAS an empty handle, and hung up with the others when the dialog ends.
+TEST_F(RasDialTest, EveryDialWhoseHangUpRasRefusedIsHungUpInTheEnd) {
+  fake_.statusCallsUntilGone = 0;
+  Run([&](CRasApi& ras, CWnd& window) {
+    fake_.hangUpResult = kCannotHangUp;
+    ASSERT_EQ(1, ras.Dial("Work", "", "", window));
+    EXPECT_EQ(0, ras.HangUp());
+    EXPECT_EQ(kDialled, ras.Connection()) << "a refused hang-up keeps it held";
+    fake_.hangUpResult = 0;
+    fake_.dialHandle = kLine2;
+    ASSERT_EQ(1, ras.Dial("Work", "", "", window));
+    EXPECT_EQ(nullptr, fake_.dialHandleGiven);
+    EXPECT_EQ(kLine2, ras.Connection());
+    fake_.calls.clear();
+    ras.HangUpDialled(TRUE);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"RasHangUpA 5000", "RasGetConnectStatusA 5000"}));
+    EXPECT_EQ(kLine2, ras.Connection()) << "kept";
+    fake_.calls.clear();
+    ras.HangUpDialled(FALSE);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"RasHangUpA 102", "RasGetConnectStatusA 102"}));
+    EXPECT_EQ(nullptr, ras.Connection());
+    fake_.calls.clear();
+    ras.HangUpDialled(FALSE);
+    EXPECT_TRUE(fake_.calls.empty()) << "each hang-up RAS took is done with";
+  });
+}
+
+TEST_F(RasDialTest, SixteenDialsWhoseHangUpsRasRefusedAreKeptAndNoFurtherDialStarts) {
+  fake_.hangUpResult = kCannotHangUp;
+  Run([&](CRasApi& ras, CWnd& window) {
+    for (UINT i = 0; i < kMostDialled; ++i) {
+      fake_.dialHandle = reinterpret_cast<HRASCONN>(0x6000 + i);
+      ASSERT_EQ(1, ras.Dial("Work", "", "", window));
+      ASSERT_EQ(0, ras.HangUp());
+    }
+    fake_.calls.clear();
+    EXPECT_EQ(0, ras.Dial("Work", "", "", window));
+    EXPECT_EQ(kRasPortStillOpen, ras.LastError());
+    EXPECT_EQ(nullptr, ras.Connection());
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"RasEnumConnectionsA"})) << "no dial";
+    fake_.hangUpResult = 0;
+    fake_.statusCallsUntilGone = 0;
+    fake_.calls.clear();
+    ras.HangUpDialled(FALSE);
+    size_t hungUp = 0;
+    for (const testras::RasCall& call : fake_.calls) hungUp += call.function == "RasHangUpA" ? 1 : 0;
+    EXPECT_EQ(kMostDialled, hungUp);
+  });
+}
+
 // A quit request is one of the messages the wait takes; it is held while the
 // wait goes on and posted again, with its code, once the hang-up returns.
 TEST_F(RasDialTest, AQuitRequestMetInTheHangUpWaitIsPostedAgainAfterIt) {

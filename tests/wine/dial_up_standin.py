@@ -55,6 +55,12 @@ def dial_settings(states, step_ms, connection_file):
         DIAL_UP_KEY, _quoted(script), step_ms, _quoted(connection_file))
 
 
+def phonebook_entry(entry, user_name):
+    """A REGEDIT4 section: the phonebook holds the entry with its user name
+    and no stored password."""
+    return "[HKEY_LOCAL_MACHINE\\%s\\%s]\n\"User Name\"=%s\n" % (PHONEBOOK_KEY, entry, _quoted(user_name))
+
+
 def _text(hive, key, name):
     value = hive.value(key, name)
     if value is None or value[0] != registry_file.REG_SZ:

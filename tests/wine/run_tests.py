@@ -21,6 +21,7 @@ import isolated_network
 import test_conformance
 import test_evaluation_standin
 import test_isolated_network
+import test_password_memory
 import test_registry_file
 import test_roads
 import test_standins
@@ -33,7 +34,7 @@ from wine_side import Failure, WineSide
 
 TESTS = (test_registry_file.TESTS + test_isolated_network.TESTS +
          test_evaluation_standin.TESTS + test_standins.TESTS + test_ui_driver.TESTS + test_conformance.TESTS +
-         test_version_resource.TESTS + test_roads.TESTS + test_versions.TESTS)
+         test_version_resource.TESTS + test_roads.TESTS + test_password_memory.TESTS + test_versions.TESTS)
 
 # What a test may raise for a plain failure: its message is the reason.
 EXPECTED_FAILURES = (Failure, ui_driver.UiFailure, wine_prefix.WineError, OSError)

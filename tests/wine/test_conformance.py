@@ -1,9 +1,12 @@
 """The conformance program, which states the Windows behaviours the simulated
-PC models, passes on Wine set to Windows 95."""
+PC models, passes on Wine set to Windows 95. Its Remote Access Service
+checks run against testbed's stand-in library, which Wine loads in place of
+its own (which only answers failure)."""
 
 import os
 import re
 
+import dial_up_standin
 from wine_side import Failure
 
 CONFORMANCE_TIMEOUT_S = 600
@@ -14,8 +17,10 @@ def check_conformance(side):
     if not os.path.exists(program):
         raise Failure("%s was not built" % program)
     prefix = side.new_prefix("conformance")
+    dial_up_standin.install(prefix, side.build_dir)
     prefix.start_server()
     try:
+        prefix.import_registry("REGEDIT4\n\n" + dial_up_standin.NATIVE_LIBRARY)
         code, output = prefix.wine([program], cwd=os.path.dirname(program), timeout=CONFORMANCE_TIMEOUT_S)
     finally:
         prefix.stop_server()

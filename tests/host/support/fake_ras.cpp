@@ -36,6 +36,7 @@ DWORD WINAPI FakeDial(LPRASDIALEXTENSIONS extensions, LPCSTR phonebook, LPRASDIA
   ras.dialParameters = *parameters;
   ras.dialNotifierType = notifierType;
   ras.dialNotifier = notifier;
+  ras.dialHandleGiven = *connection;
   if (ras.dialHandle != nullptr) *connection = ras.dialHandle;
   return ras.dialResult;
 }
@@ -61,6 +62,7 @@ DWORD WINAPI FakeGetConnectStatus(HRASCONN connection, LPRASCONNSTATUSA status) 
     return ERROR_INVALID_HANDLE;
   }
   status->rasconnstate = ras.statusState;
+  status->dwError = ras.statusError;
   return ras.statusResult;
 }
 

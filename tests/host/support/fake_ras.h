@@ -63,6 +63,7 @@ class FakeRas {
   // follow a hang-up, ERROR_INVALID_HANDLE (never when negative).
   DWORD statusResult = 0;
   RASCONNSTATE statusState = RASCS_Connected;
+  DWORD statusError = 0;  // its dwError
   int statusCallsUntilGone = -1;
   std::vector<LiveConnection> connections;
   DWORD enumConnectionsResult = 0;
@@ -81,6 +82,7 @@ class FakeRas {
   // ---- What the calls were given.
   std::vector<RasCall> calls;
   RASDIALPARAMSA dialParameters{};  // RasDialA's, as it received them
+  HRASCONN dialHandleGiven = nullptr;  // what the caller's handle variable held
   DWORD dialNotifierType = 0;
   LPVOID dialNotifier = nullptr;
   RASDIALPARAMSA entryParamsAsked{};  // RasGetEntryDialParamsA's, as received

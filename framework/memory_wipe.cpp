@@ -1,5 +1,5 @@
 // Wiping memory with stores the compiler may not leave out.
-#include "common/memory_wipe.h"
+#include "framework/memory_wipe.h"
 
 void WipeMemory(void* memory, size_t size) {
   volatile unsigned char* byte = static_cast<volatile unsigned char*>(memory);
