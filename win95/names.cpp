@@ -5,6 +5,14 @@
 
 namespace win95 {
 
+namespace {
+
+unsigned char Lower(char c) {
+  return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+}  // namespace
+
 std::string LowerCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -12,11 +20,13 @@ std::string LowerCase(std::string text) {
 }
 
 bool SameName(const std::string& a, const std::string& b) {
-  return LowerCase(a) == LowerCase(b);
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool NameLess::operator()(const std::string& a, const std::string& b) const {
-  return LowerCase(a) < LowerCase(b);
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Lower(x) < Lower(y); });
 }
 
 std::vector<std::string> SplitPath(const std::string& path) {

@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -127,7 +126,7 @@ class Programs {
 
  private:
   struct Installed {
-    std::filesystem::path hostPath;
+    std::string path;  // where it was installed
     ProgramBehaviour behaviour;
     std::shared_ptr<const Image> image;
     int failuresLeft = 0;
@@ -154,7 +153,6 @@ class Programs {
 
   std::optional<std::string> FindProgram(LPCSTR applicationName, LPCSTR commandLine) const;
   std::optional<std::string> FindExecutable(const std::string& name, bool addExtension) const;
-  bool IsFileOnDrive(const std::string& windowsPath) const;
   Installed* InstalledAt(const std::string& windowsPath);
   size_t NewProcess(const std::string& program);
   HANDLE NewHandle(size_t process, bool thread);

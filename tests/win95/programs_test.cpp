@@ -100,7 +100,7 @@ TEST_F(Win95ProgramsTest, BehavioursActAtStartAndAtExit) {
 
 TEST_F(Win95ProgramsTest, AProgramInstalledAgainRunsItsNewBehaviour) {
   win95::Drives& drives = scratch_.pc().drives();
-  drives.AddDrive('D', DRIVE_CDROM, scratch_.NewFolder("cd"));
+  drives.AddDrive('D', DRIVE_CDROM);
   programs().Install("D:\\plaxium\\pxnetsue.exe", [](const std::string&) { return win95::ProgramRun{1, 0, nullptr}; });
   drives.EmptyDrive('D');
   PROCESS_INFORMATION info{};

@@ -2,10 +2,8 @@
 
 #include <stdio.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -15,15 +13,6 @@
 
 namespace testpc {
 namespace {
-
-std::filesystem::path FreshFolder() {
-  static std::atomic<int> counter{0};
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("plaxinow-pc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 std::vector<uint8_t> ReadResources() {
   std::ifstream file(PLAXINOW_RES_FILE, std::ios::binary);
@@ -84,22 +73,11 @@ win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name) {
   return image;
 }
 
-LauncherPc::LauncherPc() : root_(FreshFolder()) {
-  AddDrive('C', DRIVE_FIXED);
-  AddDrive('D', DRIVE_CDROM);
+LauncherPc::LauncherPc() {
+  pc.drives().AddDrive('C', DRIVE_FIXED);
+  pc.drives().AddDrive('D', DRIVE_CDROM);
   pc.drives().WriteFile("C:\\WINDOWS\\WIN.INI", "[windows]\r\n");
   PlaceLauncher(kDefaultLauncherPath);
-}
-
-LauncherPc::~LauncherPc() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
-
-void LauncherPc::AddDrive(char letter, UINT type) {
-  const auto folder = root_ / std::string(1, letter);
-  std::filesystem::create_directories(folder);
-  pc.drives().AddDrive(letter, type, folder);
 }
 
 void LauncherPc::PlaceEvaluationProgram(const std::string& directory) {
