@@ -146,7 +146,8 @@ HINSTANCE Programs::BeginRun(const Image& image, const std::string& exePath, con
   module.commandLine.assign(line.begin(), line.end());
   module.commandLine.push_back('\0');
   module.resources = image.resources;
-  run_ = std::move(module);
+  run_.emplace(std::move(module));
+  run_->resourceFile.emplace(run_->resources);
   currentProcessId_ = nextProcessId_;
   nextProcessId_ += 4;
   return run_->instance;
@@ -162,8 +163,8 @@ HINSTANCE Programs::CurrentInstance() const {
   return run_ ? run_->instance : nullptr;
 }
 
-const std::vector<uint8_t>* Programs::ResourcesOf(HMODULE module) const {
-  return run_ && module == run_->instance ? &run_->resources : nullptr;
+const ResourceFile* Programs::ResourcesOf(HMODULE module) const {
+  return run_ && module == run_->instance ? &*run_->resourceFile : nullptr;
 }
 
 LPSTR Programs::CommandLine() {

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "resource_file.h"
+
 namespace win95 {
 
 class Pc;
@@ -104,8 +106,8 @@ class Programs {
   DWORD CurrentProcessId() const { return currentProcessId_; }
   // The thread of a process (its one thread) has the id after it.
   static DWORD ThreadOf(DWORD processId) { return processId == 0 ? 0 : processId + 2; }
-  // The resource bytes of `module`; null for a module that is not running.
-  const std::vector<uint8_t>* ResourcesOf(HMODULE module) const;
+  // The resources of `module`; null for a module that is not running.
+  const ResourceFile* ResourcesOf(HMODULE module) const;
 
   // ---- The Win32 calls (process_api.cpp forwards to these). Failures set
   // the PC's last error.
@@ -149,6 +151,7 @@ class Programs {
     std::string exePath;
     std::vector<char> commandLine;  // with its terminator
     std::vector<uint8_t> resources;
+    std::optional<ResourceFile> resourceFile;  // read once per run, over `resources`
   };
 
   std::optional<std::string> FindProgram(LPCSTR applicationName, LPCSTR commandLine) const;

@@ -126,8 +126,8 @@ struct Seen {
 Seen g_seen;
 
 int WINAPI RecordingEntry(HINSTANCE instance, HINSTANCE, LPSTR arguments, int showCommand) {
-  const std::vector<uint8_t>* resources = win95::Pc::Current().programs().ResourcesOf(instance);
-  g_seen = Seen{instance, arguments, GetCommandLineA(), showCommand, resources == nullptr ? 0 : resources->size()};
+  const win95::ResourceFile* resources = win95::Pc::Current().programs().ResourcesOf(instance);
+  g_seen = Seen{instance, arguments, GetCommandLineA(), showCommand, resources == nullptr ? 0 : resources->bytes().size()};
   return 3;
 }
 
