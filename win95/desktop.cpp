@@ -211,18 +211,22 @@ bool Desktop::AcceptsWindow(HWND filter, HWND window) const {
 }
 
 bool Desktop::FindWindowToPaint(HWND filter, HWND* found) const {
-  std::vector<HWND> pending = windows_.TopLevel();
-  while (!pending.empty()) {
-    const HWND handle = pending.front();
-    pending.erase(pending.begin());
-    const Window* window = windows_.Find(handle);
-    if (!(window->style & WS_VISIBLE) || window->foreign) continue;
-    if (window->needsPaint && AcceptsWindow(filter, handle)) {
-      *found = handle;
-      return true;
-    }
-    const std::vector<HWND> children = windows_.Children(handle);
-    pending.insert(pending.begin(), children.begin(), children.end());
+  if (!windows_.AnyNeedsPaint()) return false;
+  for (HWND handle : windows_.TopLevel()) {
+    if (FindWindowToPaintIn(handle, filter, found)) return true;
+  }
+  return false;
+}
+
+bool Desktop::FindWindowToPaintIn(HWND handle, HWND filter, HWND* found) const {
+  const Window* window = windows_.Find(handle);
+  if (!(window->style & WS_VISIBLE) || window->foreign) return false;
+  if (window->needsPaint && AcceptsWindow(filter, handle)) {
+    *found = handle;
+    return true;
+  }
+  for (HWND child : windows_.Children(handle)) {
+    if (FindWindowToPaintIn(child, filter, found)) return true;
   }
   return false;
 }

@@ -148,6 +148,8 @@ class Desktop {
   void ForgetWindow(HWND window);
   bool AcceptsWindow(HWND filter, HWND window) const;
   bool FindWindowToPaint(HWND filter, HWND* window) const;
+  // The search of FindWindowToPaint in `handle` and below it.
+  bool FindWindowToPaintIn(HWND handle, HWND filter, HWND* window) const;
   void DescribeWindow(std::string& out, HWND window, int depth) const;
 
   Pc& pc_;

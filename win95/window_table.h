@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -29,6 +28,8 @@ class WindowTable {
   std::vector<HWND> Children(HWND parent) const;
   // Top-level windows whose owner is `owner`.
   std::vector<HWND> OwnedBy(HWND owner) const;
+  // Some window is marked to be painted.
+  bool AnyNeedsPaint() const;
 
   // True when `window` is `ancestor`'s child, grandchild, ...
   bool IsDescendant(HWND ancestor, HWND window) const;
@@ -36,9 +37,20 @@ class WindowTable {
   HWND Root(HWND window) const;
 
  private:
-  uintptr_t nextHandle_ = 0x00010020;
-  std::map<HWND, std::unique_ptr<Window>> windows_;
-  std::vector<HWND> order_;  // creation order
+  // What a handle names: its window while it lives, and the windows created
+  // with it as their parent that still live.
+  struct Slot {
+    std::unique_ptr<Window> window;
+    std::vector<Window*> created;
+  };
+  // The slot of a handle that was given out; null for any other value.
+  const Slot* SlotOf(HWND handle) const;
+  Slot* SlotOf(HWND handle);
+
+  // Slot i is the handle's kFirstHandle + 4 i; a handle is never reused, so
+  // neither is its slot.
+  std::vector<Slot> slots_;
+  std::vector<Window*> order_;  // the live windows in creation order
 };
 
 }  // namespace win95
