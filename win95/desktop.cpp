@@ -212,23 +212,18 @@ bool Desktop::AcceptsWindow(HWND filter, HWND window) const {
 
 bool Desktop::FindWindowToPaint(HWND filter, HWND* found) const {
   if (!windows_.AnyNeedsPaint()) return false;
-  for (HWND handle : windows_.TopLevel()) {
-    if (FindWindowToPaintIn(handle, filter, found)) return true;
-  }
-  return false;
+  HWND toPaint = nullptr;
+  windows_.FindTopLevel([&](const Window& window) { return (toPaint = WindowToPaintIn(window, filter)) != nullptr; });
+  *found = toPaint;
+  return toPaint != nullptr;
 }
 
-bool Desktop::FindWindowToPaintIn(HWND handle, HWND filter, HWND* found) const {
-  const Window* window = windows_.Find(handle);
-  if (!(window->style & WS_VISIBLE) || window->foreign) return false;
-  if (window->needsPaint && AcceptsWindow(filter, handle)) {
-    *found = handle;
-    return true;
-  }
-  for (HWND child : windows_.Children(handle)) {
-    if (FindWindowToPaintIn(child, filter, found)) return true;
-  }
-  return false;
+HWND Desktop::WindowToPaintIn(const Window& window, HWND filter) const {
+  if (!(window.style & WS_VISIBLE) || window.foreign) return nullptr;
+  if (window.needsPaint && AcceptsWindow(filter, window.handle)) return window.handle;
+  HWND toPaint = nullptr;
+  windows_.FindChild(window.handle, [&](const Window& child) { return (toPaint = WindowToPaintIn(child, filter)) != nullptr; });
+  return toPaint;
 }
 
 bool Desktop::Retrieve(MSG* msg, HWND window, UINT first, UINT last, bool remove) {

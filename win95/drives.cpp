@@ -38,19 +38,24 @@ std::optional<Drives::Parsed> Drives::Parse(const std::string& windowsPath) {
   if (windowsPath.size() < 2 || !std::isalpha(static_cast<unsigned char>(windowsPath[0])) || windowsPath[1] != ':') {
     return std::nullopt;
   }
-  const std::string rest = windowsPath.substr(2);
-  if (!rest.empty() && !IsSeparator(rest[0])) return std::nullopt;
+  if (windowsPath.size() > 2 && !IsSeparator(windowsPath[2])) return std::nullopt;
   Parsed parsed;
   parsed.letter = DriveLetter(windowsPath[0]);
-  for (std::string& part : SplitPath(rest)) {
+  parsed.parts = SplitPath(windowsPath);
+  parsed.parts.erase(parsed.parts.begin());  // the drive, "X:"
+  // "." stays where it is, ".." goes up, never above the root.
+  size_t kept = 0;
+  for (std::string& part : parsed.parts) {
     if (part == ".") continue;
     if (part == "..") {
-      if (!parsed.parts.empty()) parsed.parts.pop_back();
+      if (kept > 0) --kept;
       continue;
     }
-    parsed.parts.push_back(std::move(part));
+    if (&parsed.parts[kept] != &part) parsed.parts[kept] = std::move(part);
+    ++kept;
   }
-  parsed.trailingSeparator = !parsed.parts.empty() && IsSeparator(rest.back());
+  parsed.parts.resize(kept);
+  parsed.trailingSeparator = !parsed.parts.empty() && IsSeparator(windowsPath.back());
   return parsed;
 }
 

@@ -31,16 +31,11 @@ bool NameLess::operator()(const std::string& a, const std::string& b) const {
 
 std::vector<std::string> SplitPath(const std::string& path) {
   std::vector<std::string> parts;
-  std::string part;
-  for (char c : path) {
-    if (c == '\\' || c == '/') {
-      if (!part.empty()) parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
+  for (size_t at = 0; at < path.size();) {
+    const size_t end = std::min(path.find_first_of("\\/", at), path.size());
+    if (end > at) parts.emplace_back(path, at, end - at);
+    at = end + 1;
   }
-  if (!part.empty()) parts.push_back(part);
   return parts;
 }
 

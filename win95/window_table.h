@@ -28,6 +28,26 @@ class WindowTable {
   std::vector<HWND> Children(HWND parent) const;
   // Top-level windows whose owner is `owner`.
   std::vector<HWND> OwnedBy(HWND owner) const;
+
+  // The first top-level window, in the order of TopLevel, or child window of
+  // `parent`, in the order of Children, for which `wanted` holds; null when
+  // none does. `wanted` takes the window and must create or destroy none.
+  template <typename Wanted>
+  HWND FindTopLevel(const Wanted& wanted) const {
+    for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
+      if (!(*it)->IsChild() && wanted(**it)) return (*it)->handle;
+    }
+    return nullptr;
+  }
+  template <typename Wanted>
+  HWND FindChild(HWND parent, const Wanted& wanted) const {
+    if (const Slot* slot = SlotOf(parent)) {
+      for (const Window* window : slot->created) {
+        if (window->IsChild() && wanted(*window)) return window->handle;
+      }
+    }
+    return nullptr;
+  }
   // Some window is marked to be painted.
   bool AnyNeedsPaint() const;
 
