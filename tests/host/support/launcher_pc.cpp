@@ -36,16 +36,13 @@ int WINAPI RunProcessBody(HINSTANCE instance, HINSTANCE previous, LPSTR commandL
 
 }  // namespace
 
-win95::Image LauncherImage() {
-  static const std::vector<uint8_t> resources = ReadResources();
-  win95::Image image;
-  image.entry = &WinMain;
-  image.resources = resources;
+const win95::Image& LauncherImage() {
+  static const win95::Image image{&WinMain, ReadResources()};
   return image;
 }
 
 win95::DialogTemplate LauncherTemplate(int templateId) {
-  const win95::Image image = LauncherImage();
+  const win95::Image& image = LauncherImage();
   const win95::ResourceFile file(image.resources);
   win95::ResourceEntry entry;
   win95::DialogTemplate dialog;

@@ -42,8 +42,9 @@ constexpr int kMainTemplate = 102;
 constexpr int kProbeTemplate = 103;
 constexpr int kSignUpTemplate = 130;
 
-// The launcher as a program image: its entry point and its compiled resources.
-win95::Image LauncherImage();
+// The launcher as a program image: its entry point and its compiled resources,
+// read once.
+const win95::Image& LauncherImage();
 // A dialog template of the launcher's resources, as the dialog manager reads
 // it; throws when there is none.
 win95::DialogTemplate LauncherTemplate(int templateId);
