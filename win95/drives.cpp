@@ -41,20 +41,15 @@ std::optional<Drives::Parsed> Drives::Parse(const std::string& windowsPath) {
   if (windowsPath.size() > 2 && !IsSeparator(windowsPath[2])) return std::nullopt;
   Parsed parsed;
   parsed.letter = DriveLetter(windowsPath[0]);
-  parsed.parts = SplitPath(windowsPath);
-  parsed.parts.erase(parsed.parts.begin());  // the drive, "X:"
   // "." stays where it is, ".." goes up, never above the root.
-  size_t kept = 0;
-  for (std::string& part : parsed.parts) {
-    if (part == ".") continue;
+  ForEachPathPart(std::string_view(windowsPath).substr(2), [&parsed](std::string_view part) {
     if (part == "..") {
-      if (kept > 0) --kept;
-      continue;
+      if (!parsed.parts.empty()) parsed.parts.pop_back();
+    } else if (part != ".") {
+      parsed.parts.emplace_back(part);
     }
-    if (&parsed.parts[kept] != &part) parsed.parts[kept] = std::move(part);
-    ++kept;
-  }
-  parsed.parts.resize(kept);
+    return true;
+  });
   parsed.trailingSeparator = !parsed.parts.empty() && IsSeparator(windowsPath.back());
   return parsed;
 }
