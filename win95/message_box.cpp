@@ -96,8 +96,7 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
 }  // namespace
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
-  if (win95::Pc::Current().faults().Fails(win95::Fault::kMessageBox,
-                                          std::string("MessageBoxA ") + (lpCaption ? lpCaption : ""))) {
+  if (win95::Pc::Current().faults().Fails(win95::Fault::kMessageBox, "MessageBoxA", lpCaption ? lpCaption : "")) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }
