@@ -30,17 +30,21 @@ char DriveLetter(char letter) {
   return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
 }
 
+// "X:" alone or followed by a separator.
+bool IsAbsolute(const std::string& windowsPath) {
+  return windowsPath.size() >= 2 && std::isalpha(static_cast<unsigned char>(windowsPath[0])) && windowsPath[1] == ':' &&
+         (windowsPath.size() == 2 || IsSeparator(windowsPath[2]));
+}
+
 }  // namespace
 
 Drives::Drives(Pc& pc) : pc_(pc) {}
 
 std::optional<Drives::Parsed> Drives::Parse(const std::string& windowsPath) {
-  if (windowsPath.size() < 2 || !std::isalpha(static_cast<unsigned char>(windowsPath[0])) || windowsPath[1] != ':') {
-    return std::nullopt;
-  }
-  if (windowsPath.size() > 2 && !IsSeparator(windowsPath[2])) return std::nullopt;
+  if (!IsAbsolute(windowsPath)) return std::nullopt;
   Parsed parsed;
   parsed.letter = DriveLetter(windowsPath[0]);
+  parsed.parts.reserve(static_cast<size_t>(std::count_if(windowsPath.begin(), windowsPath.end(), IsSeparator)));
   // "." stays where it is, ".." goes up, never above the root.
   ForEachPathPart(std::string_view(windowsPath).substr(2), [&parsed](std::string_view part) {
     if (part == "..") {
@@ -146,8 +150,7 @@ bool Drives::IsFile(const std::string& windowsPath) const {
 }
 
 bool Drives::OnDrive(const std::string& windowsPath) const {
-  auto parsed = Parse(windowsPath);
-  return parsed && DriveOf(parsed->letter) != nullptr;
+  return IsAbsolute(windowsPath) && DriveOf(windowsPath[0]) != nullptr;
 }
 
 bool Drives::SamePath(const std::string& a, const std::string& b) {
