@@ -19,9 +19,12 @@ std::string LowerCase(std::string text) {
   return text;
 }
 
+bool SameLetter(char a, char b) {
+  return Lower(a) == Lower(b);
+}
+
 bool SameName(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return Lower(x) == Lower(y); });
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameLetter);
 }
 
 bool NameLess::operator()(std::string_view a, std::string_view b) const {

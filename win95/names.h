@@ -9,6 +9,7 @@
 namespace win95 {
 
 std::string LowerCase(std::string text);
+bool SameLetter(char a, char b);
 bool SameName(std::string_view a, std::string_view b);
 
 // Orders names case-insensitively: the order in which Windows lists
