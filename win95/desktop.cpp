@@ -195,13 +195,13 @@ bool Desktop::SetVisible(HWND handle, bool visible, bool activate) {
 
 void Desktop::InvalidateTree(HWND handle) {
   windows_.Find(handle)->needsPaint = true;
-  for (HWND child : windows_.Children(handle)) InvalidateTree(child);
+  windows_.ForEachChild(handle, [this](const Window& child) { InvalidateTree(child.handle); });
 }
 
 void Desktop::RecordControlsShown(HWND handle) {
   if (!IsVisible(handle)) return;
   RecordWhatControlShows(handle);
-  for (HWND child : windows_.Children(handle)) RecordControlsShown(child);
+  windows_.ForEachChild(handle, [this](const Window& child) { RecordControlsShown(child.handle); });
 }
 
 bool Desktop::AcceptsWindow(HWND filter, HWND window) const {

@@ -51,6 +51,7 @@ Window* WindowTable::Find(HWND handle) const {
 
 std::vector<HWND> WindowTable::TopLevel() const {
   std::vector<HWND> result;
+  result.reserve(order_.size());
   for (auto it = order_.rbegin(); it != order_.rend(); ++it) {
     if (!(*it)->IsChild()) result.push_back((*it)->handle);
   }
@@ -60,6 +61,7 @@ std::vector<HWND> WindowTable::TopLevel() const {
 std::vector<HWND> WindowTable::Children(HWND parent) const {
   std::vector<HWND> result;
   if (const Slot* slot = SlotOf(parent)) {
+    result.reserve(slot->created.size());
     for (const Window* window : slot->created) {
       if (window->IsChild()) result.push_back(window->handle);
     }

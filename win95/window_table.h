@@ -48,6 +48,16 @@ class WindowTable {
     }
     return nullptr;
   }
+  // Calls `visit` with each child window of `parent`, in the order of
+  // Children; `visit` must create or destroy none.
+  template <typename Visit>
+  void ForEachChild(HWND parent, const Visit& visit) const {
+    FindChild(parent, [&visit](const Window& child) {
+      visit(child);
+      return false;
+    });
+  }
+
   // Some window is marked to be painted.
   bool AnyNeedsPaint() const;
 
