@@ -74,11 +74,11 @@ HWND Desktop::CreateWindowFrom(WindowCreation wanted) {
     return nullptr;
   }
   auto window = std::make_unique<Window>();
-  window->className = wanted.className;
+  window->className = std::move(wanted.className);
   window->proc = wanted.proc;
   window->style = wanted.style & ~WS_VISIBLE;
   window->exStyle = wanted.exStyle;
-  window->text = wanted.text;
+  window->text = std::move(wanted.text);
   window->id = wanted.id;
   window->instance = wanted.instance;
   window->rect = wanted.rect;
