@@ -1,21 +1,21 @@
 #include "names.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace win95 {
 
 namespace {
 
+// ASCII letters only, as the C locale folds them.
 unsigned char Lower(char c) {
-  return static_cast<unsigned char>(std::tolower(static_cast<unsigned char>(c)));
+  const auto letter = static_cast<unsigned char>(c);
+  return letter >= 'A' && letter <= 'Z' ? static_cast<unsigned char>(letter - 'A' + 'a') : letter;
 }
 
 }  // namespace
 
 std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return static_cast<char>(Lower(c)); });
   return text;
 }
 

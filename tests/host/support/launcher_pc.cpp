@@ -190,8 +190,7 @@ std::vector<win95::DialogRecord> LauncherPc::Dialogs(int templateId) {
 }
 
 void RunInLauncherProcess(win95::Pc& pc, const std::string& exePath, const std::function<void()>& body) {
-  win95::Image image = LauncherImage();
-  image.entry = &RunProcessBody;
+  static const win95::Image image{&RunProcessBody, LauncherImage().resources};
   g_processBody = &body;
   struct Reset {
     ~Reset() { g_processBody = nullptr; }
