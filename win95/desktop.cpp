@@ -76,11 +76,11 @@ HWND Desktop::CreateWindowFrom(WindowCreation wanted) {
     return nullptr;
   }
   auto window = std::make_unique<Window>();
-  window->className = wanted.className;
+  window->className = std::move(wanted.className);
   window->proc = wanted.proc;
   window->style = wanted.style & ~WS_VISIBLE;
   window->exStyle = wanted.exStyle;
-  window->text = wanted.text;
+  window->text = std::move(wanted.text);
   window->id = wanted.id;
   window->instance = wanted.instance;
   window->rect = wanted.rect;
@@ -207,13 +207,13 @@ bool Desktop::SetVisible(HWND handle, bool visible, bool activate) {
 
 void Desktop::InvalidateTree(HWND handle) {
   windows_.Find(handle)->needsPaint = true;
-  for (HWND child : windows_.Children(handle)) InvalidateTree(child);
+  windows_.ForEachChild(handle, [this](const Window& child) { InvalidateTree(child.handle); });
 }
 
 void Desktop::RecordControlsShown(HWND handle) {
   if (!IsVisible(handle)) return;
   RecordWhatControlShows(handle);
-  for (HWND child : windows_.Children(handle)) RecordControlsShown(child);
+  windows_.ForEachChild(handle, [this](const Window& child) { RecordControlsShown(child.handle); });
 }
 
 bool Desktop::AcceptsWindow(HWND filter, HWND window) const {
@@ -223,20 +223,19 @@ bool Desktop::AcceptsWindow(HWND filter, HWND window) const {
 }
 
 bool Desktop::FindWindowToPaint(HWND filter, HWND* found) const {
-  std::vector<HWND> pending = windows_.TopLevel();
-  while (!pending.empty()) {
-    const HWND handle = pending.front();
-    pending.erase(pending.begin());
-    const Window* window = windows_.Find(handle);
-    if (!(window->style & WS_VISIBLE) || window->foreign) continue;
-    if (window->needsPaint && AcceptsWindow(filter, handle)) {
-      *found = handle;
-      return true;
-    }
-    const std::vector<HWND> children = windows_.Children(handle);
-    pending.insert(pending.begin(), children.begin(), children.end());
-  }
-  return false;
+  if (!windows_.AnyNeedsPaint()) return false;
+  HWND toPaint = nullptr;
+  windows_.FindTopLevel([&](const Window& window) { return (toPaint = WindowToPaintIn(window, filter)) != nullptr; });
+  *found = toPaint;
+  return toPaint != nullptr;
+}
+
+HWND Desktop::WindowToPaintIn(const Window& window, HWND filter) const {
+  if (!(window.style & WS_VISIBLE) || window.foreign) return nullptr;
+  if (window.needsPaint && AcceptsWindow(filter, window.handle)) return window.handle;
+  HWND toPaint = nullptr;
+  windows_.FindChild(window.handle, [&](const Window& child) { return (toPaint = WindowToPaintIn(child, filter)) != nullptr; });
+  return toPaint;
 }
 
 bool Desktop::Retrieve(MSG* msg, HWND window, UINT first, UINT last, bool remove) {

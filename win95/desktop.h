@@ -150,6 +150,8 @@ class Desktop {
   void ForgetWindow(HWND window);
   bool AcceptsWindow(HWND filter, HWND window) const;
   bool FindWindowToPaint(HWND filter, HWND* window) const;
+  // The window FindWindowToPaint finds at `window` or below it; null for none.
+  HWND WindowToPaintIn(const Window& window, HWND filter) const;
   void DescribeWindow(std::string& out, HWND window, int depth) const;
 
   Pc& pc_;

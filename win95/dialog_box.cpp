@@ -44,8 +44,8 @@ int TemplateIdOf(LPCSTR name) {
 
 // The system's window memory can run out before a dialog is made.
 bool CreationFails(const char* call, LPCSTR templateName) {
-  if (!win95::Pc::Current().faults().Fails(win95::Fault::kWindowCreate,
-                                           std::string(call) + " " + std::to_string(TemplateIdOf(templateName)))) {
+  if (!win95::Pc::Current().faults().Fails(win95::Fault::kWindowCreate, call,
+                                           std::to_string(TemplateIdOf(templateName)))) {
     return false;
   }
   SetLastError(ERROR_NOT_ENOUGH_MEMORY);

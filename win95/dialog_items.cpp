@@ -7,11 +7,10 @@ HWND WINAPI GetDlgItem(HWND hDlg, int nIDDlgItem) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
-  for (HWND control : desktop.windows().Children(hDlg)) {
-    if (static_cast<int>(desktop.windows().Find(control)->id) == nIDDlgItem) return control;
-  }
-  SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
-  return nullptr;
+  const HWND control = desktop.windows().FindChild(
+      hDlg, [nIDDlgItem](const win95::Window& child) { return static_cast<int>(child.id) == nIDDlgItem; });
+  if (!control) SetLastError(ERROR_CONTROL_ID_NOT_FOUND);
+  return control;
 }
 
 int WINAPI GetDlgCtrlID(HWND hWnd) {

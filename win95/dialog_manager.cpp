@@ -90,10 +90,7 @@ bool IsTabStop(HWND control) {
 }
 
 HWND FirstTabStop(HWND dialog) {
-  for (HWND control : CurrentDesktop().windows().Children(dialog)) {
-    if (IsTabStop(control)) return control;
-  }
-  return nullptr;
+  return CurrentDesktop().windows().FindChild(dialog, [](const Window& control) { return IsTabStop(control.handle); });
 }
 
 }  // namespace win95

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
-#include <system_error>
 
 #include "names.h"
 #include "pc.h"
@@ -15,35 +12,28 @@
 
 namespace win95 {
 
-namespace fs = std::filesystem;
-
 namespace {
 
 bool IsSeparator(char c) {
   return c == '\\' || c == '/';
 }
 
-bool IsDirectory(const fs::path& path) {
-  std::error_code error;
-  return fs::is_directory(path, error);
+bool IsFolder(const FolderTree::Entry* entry) {
+  return entry != nullptr && entry->folder;
 }
 
-bool IsFile(const fs::path& path) {
-  std::error_code error;
-  return fs::is_regular_file(path, error);
+bool IsFileEntry(const FolderTree::Entry* entry) {
+  return entry != nullptr && !entry->folder;
 }
 
-// The entry of `folder` whose name equals `name` ignoring letter case; the
-// name as given when there is none.
-fs::path ChildAsOnHost(const fs::path& folder, const std::string& name) {
-  std::error_code error;
-  if (fs::is_directory(folder, error)) {
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-      const std::string found = entry.path().filename().string();
-      if (SameName(found, name)) return folder / found;
-    }
-  }
-  return folder / name;
+char DriveLetter(char letter) {
+  return static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+}
+
+// "X:" alone or followed by a separator.
+bool IsAbsolute(const std::string& windowsPath) {
+  return windowsPath.size() >= 2 && std::isalpha(static_cast<unsigned char>(windowsPath[0])) && windowsPath[1] == ':' &&
+         (windowsPath.size() == 2 || IsSeparator(windowsPath[2]));
 }
 
 }  // namespace
@@ -51,48 +41,47 @@ fs::path ChildAsOnHost(const fs::path& folder, const std::string& name) {
 Drives::Drives(Pc& pc) : pc_(pc) {}
 
 std::optional<Drives::Parsed> Drives::Parse(const std::string& windowsPath) {
-  if (windowsPath.size() < 2 || !std::isalpha(static_cast<unsigned char>(windowsPath[0])) || windowsPath[1] != ':') {
-    return std::nullopt;
-  }
-  const std::string rest = windowsPath.substr(2);
-  if (!rest.empty() && !IsSeparator(rest[0])) return std::nullopt;
+  if (!IsAbsolute(windowsPath)) return std::nullopt;
   Parsed parsed;
-  parsed.letter = static_cast<char>(std::toupper(static_cast<unsigned char>(windowsPath[0])));
-  for (const std::string& part : SplitPath(rest)) {
-    if (part == ".") continue;
+  parsed.letter = DriveLetter(windowsPath[0]);
+  parsed.parts.reserve(static_cast<size_t>(std::count_if(windowsPath.begin(), windowsPath.end(), IsSeparator)));
+  // "." stays where it is, ".." goes up, never above the root.
+  ForEachPathPart(std::string_view(windowsPath).substr(2), [&parsed](std::string_view part) {
     if (part == "..") {
       if (!parsed.parts.empty()) parsed.parts.pop_back();
-      continue;
+    } else if (part != ".") {
+      parsed.parts.emplace_back(part);
     }
-    parsed.parts.push_back(part);
-  }
-  parsed.trailingSeparator = !parsed.parts.empty() && IsSeparator(rest.back());
+    return true;
+  });
+  parsed.trailingSeparator = !parsed.parts.empty() && IsSeparator(windowsPath.back());
   return parsed;
 }
 
 const Drives::Drive* Drives::DriveOf(char letter) const {
-  auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  auto it = drives_.find(DriveLetter(letter));
   return it == drives_.end() ? nullptr : &it->second;
 }
 
-std::optional<fs::path> Drives::HostPathOf(const Parsed& parsed, size_t partCount) const {
+const FolderTree::Entry* Drives::EntryAt(const Parsed& parsed, size_t partCount) const {
   const Drive* drive = DriveOf(parsed.letter);
-  if (drive == nullptr) return std::nullopt;
-  fs::path path = drive->folder;
-  for (size_t i = 0; i < partCount && i < parsed.parts.size(); ++i) path = ChildAsOnHost(path, parsed.parts[i]);
-  return path;
+  return drive == nullptr ? nullptr : drive->disc.Find(parsed.parts, partCount);
 }
 
-std::optional<fs::path> Drives::HostPath(const std::string& windowsPath) const {
+const FolderTree::Entry* Drives::EntryAt(const std::string& windowsPath) const {
   auto parsed = Parse(windowsPath);
-  if (!parsed) return std::nullopt;
-  return HostPathOf(*parsed, parsed->parts.size());
+  return parsed ? EntryAt(*parsed, parsed->parts.size()) : nullptr;
+}
+
+FolderTree& Drives::TreeOf(const Parsed& parsed, const std::string& windowsPath) {
+  auto it = drives_.find(parsed.letter);
+  if (it == drives_.end()) throw std::invalid_argument("not a path on a drive: " + windowsPath);
+  return it->second.disc;
 }
 
 DWORD Drives::MissingError(const Parsed& parsed) const {
   if (parsed.parts.empty()) return ERROR_PATH_NOT_FOUND;
-  auto folder = HostPathOf(parsed, parsed.parts.size() - 1);
-  return folder && IsDirectory(*folder) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
+  return IsFolder(EntryAt(parsed, parsed.parts.size() - 1)) ? ERROR_FILE_NOT_FOUND : ERROR_PATH_NOT_FOUND;
 }
 
 void Drives::Fail(DWORD error) const {
@@ -101,75 +90,81 @@ void Drives::Fail(DWORD error) const {
 
 // ---- Test interface --------------------------------------------------------
 
-void Drives::AddDrive(char letter, UINT type, const fs::path& hostFolder) {
-  fs::create_directories(hostFolder);
-  drives_[static_cast<char>(std::toupper(static_cast<unsigned char>(letter)))] = Drive{type, hostFolder};
+void Drives::AddDrive(char letter, UINT type) {
+  drives_[DriveLetter(letter)] = Drive{type, FolderTree(), std::nullopt};
   CreateSystemFolders();
 }
 
-void Drives::SetDriveType(char letter, UINT type) {
-  auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
-  if (it == drives_.end()) throw std::invalid_argument(std::string("no drive ") + letter);
-  it->second.type = type;
-}
-
 Drives::Drive& Drives::DriveNamed(char letter) {
-  auto it = drives_.find(static_cast<char>(std::toupper(static_cast<unsigned char>(letter))));
+  auto it = drives_.find(DriveLetter(letter));
   if (it == drives_.end()) throw std::invalid_argument(std::string("no drive ") + letter);
   return it->second;
 }
 
+void Drives::SetDriveType(char letter, UINT type) {
+  DriveNamed(letter).type = type;
+}
+
 void Drives::EmptyDrive(char letter) {
-  for (const auto& entry : fs::directory_iterator(DriveNamed(letter).folder)) fs::remove_all(entry.path());
+  DriveNamed(letter).disc.Remove({});
 }
 
 void Drives::TakeOutDisc(char letter) {
   Drive& drive = DriveNamed(letter);
-  if (drive.discOut) throw std::logic_error(std::string("the disc of drive ") + letter + " is out already");
-  fs::path aside = drive.folder;
-  aside += ".disc";
-  fs::remove_all(aside);
-  fs::rename(drive.folder, aside);
-  fs::create_directories(drive.folder);
-  drive.discOut = true;
+  if (drive.discTakenOut) throw std::logic_error(std::string("the disc of drive ") + letter + " is out already");
+  drive.discTakenOut = std::move(drive.disc);
+  drive.disc = FolderTree();
 }
 
 void Drives::PutInDisc(char letter) {
   Drive& drive = DriveNamed(letter);
-  if (!drive.discOut) throw std::logic_error(std::string("no disc of drive ") + letter + " is out");
-  fs::path aside = drive.folder;
-  aside += ".disc";
-  fs::remove_all(drive.folder);
-  fs::rename(aside, drive.folder);
-  drive.discOut = false;
+  if (!drive.discTakenOut) throw std::logic_error(std::string("no disc of drive ") + letter + " is out");
+  drive.disc = std::move(*drive.discTakenOut);
+  drive.discTakenOut.reset();
 }
 
 void Drives::WriteFile(const std::string& windowsPath, const std::string& bytes) {
-  auto path = HostPath(windowsPath);
-  if (!path) throw std::invalid_argument("not a path on a drive: " + windowsPath);
-  fs::create_directories(path->parent_path());
-  std::ofstream out(*path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-  if (!out) throw std::runtime_error("cannot write " + path->string());
+  auto parsed = Parse(windowsPath);
+  if (!parsed) throw std::invalid_argument("not a path on a drive: " + windowsPath);
+  TreeOf(*parsed, windowsPath).Write(parsed->parts, bytes);
+}
+
+void Drives::MakeFolder(const std::string& windowsPath) {
+  auto parsed = Parse(windowsPath);
+  if (!parsed) throw std::invalid_argument("not a path on a drive: " + windowsPath);
+  TreeOf(*parsed, windowsPath).MakeFolders(parsed->parts, parsed->parts.size());
 }
 
 std::optional<std::string> Drives::ReadFile(const std::string& windowsPath) const {
-  auto path = HostPath(windowsPath);
-  if (!path || !IsFile(*path)) return std::nullopt;
-  std::ifstream in(*path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
+  const FolderTree::Entry* entry = EntryAt(windowsPath);
+  if (!IsFileEntry(entry)) return std::nullopt;
+  return entry->bytes;
 }
 
 bool Drives::Exists(const std::string& windowsPath) const {
-  auto path = HostPath(windowsPath);
-  std::error_code error;
-  return path && fs::exists(*path, error);
+  return EntryAt(windowsPath) != nullptr;
+}
+
+bool Drives::IsFile(const std::string& windowsPath) const {
+  return IsFileEntry(EntryAt(windowsPath));
+}
+
+bool Drives::OnDrive(const std::string& windowsPath) const {
+  return IsAbsolute(windowsPath) && DriveOf(windowsPath[0]) != nullptr;
+}
+
+bool Drives::SamePath(const std::string& a, const std::string& b) {
+  auto first = Parse(a);
+  auto second = Parse(b);
+  return first && second && first->letter == second->letter &&
+         std::equal(first->parts.begin(), first->parts.end(), second->parts.begin(), second->parts.end(), SameName);
 }
 
 void Drives::RemoveFile(const std::string& windowsPath) {
-  if (auto path = HostPath(windowsPath)) fs::remove_all(*path);
+  auto parsed = Parse(windowsPath);
+  if (!parsed) return;
+  auto it = drives_.find(parsed->letter);
+  if (it != drives_.end()) it->second.disc.Remove(parsed->parts);
 }
 
 void Drives::SetWindowsDirectory(const std::string& windowsPath) {
@@ -184,7 +179,7 @@ void Drives::SetSystemDirectory(const std::string& windowsPath) {
 
 void Drives::CreateSystemFolders() {
   for (const std::string* directory : {&windowsDirectory_, &systemDirectory_}) {
-    if (auto path = HostPath(*directory)) fs::create_directories(*path);
+    if (OnDrive(*directory)) MakeFolder(*directory);
   }
 }
 
@@ -237,8 +232,8 @@ HANDLE Drives::FindFirst(LPCSTR pattern, LPWIN32_FIND_DATAA found) {
     return INVALID_HANDLE_VALUE;
   }
   const size_t folderParts = parsed->parts.empty() ? 0 : parsed->parts.size() - 1;
-  auto folder = HostPathOf(*parsed, folderParts);
-  if (!folder || !IsDirectory(*folder)) {
+  const FolderTree::Entry* folder = EntryAt(*parsed, folderParts);
+  if (!IsFolder(folder)) {
     Fail(ERROR_PATH_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
   }
@@ -254,17 +249,9 @@ HANDLE Drives::FindFirst(LPCSTR pattern, LPWIN32_FIND_DATAA found) {
       if (MatchesPattern(dots, last)) entries.push_back(FoundEntry{dots, true, 0});
     }
   }
-  std::vector<FoundEntry> named;
-  for (const auto& entry : fs::directory_iterator(*folder)) {
-    const std::string name = entry.path().filename().string();
-    if (!MatchesPattern(name, last)) continue;
-    std::error_code error;
-    const bool directory = entry.is_directory(error);
-    named.push_back(FoundEntry{name, directory, directory ? 0 : static_cast<uint64_t>(entry.file_size(error))});
+  for (const auto& [name, entry] : folder->entries) {
+    if (MatchesPattern(name, last)) entries.push_back(FoundEntry{name, entry->folder, entry->bytes.size()});
   }
-  std::sort(named.begin(), named.end(),
-            [](const FoundEntry& a, const FoundEntry& b) { return NameLess()(a.name, b.name); });
-  entries.insert(entries.end(), named.begin(), named.end());
   if (entries.empty()) {
     Fail(ERROR_FILE_NOT_FOUND);
     return INVALID_HANDLE_VALUE;
@@ -308,13 +295,13 @@ DWORD Drives::Attributes(LPCSTR path) const {
     Fail(ERROR_PATH_NOT_FOUND);
     return INVALID_FILE_ATTRIBUTES;
   }
-  auto host = HostPathOf(*parsed, parsed->parts.size());
-  if (!host) {
+  if (DriveOf(parsed->letter) == nullptr) {
     Fail(ERROR_FILE_NOT_FOUND);
     return INVALID_FILE_ATTRIBUTES;
   }
-  if (IsDirectory(*host)) return FILE_ATTRIBUTE_DIRECTORY;
-  if (IsFile(*host)) {
+  const FolderTree::Entry* entry = EntryAt(*parsed, parsed->parts.size());
+  if (IsFolder(entry)) return FILE_ATTRIBUTE_DIRECTORY;
+  if (IsFileEntry(entry)) {
     if (!parsed->trailingSeparator) return FILE_ATTRIBUTE_ARCHIVE;
     Fail(ERROR_PATH_NOT_FOUND);
     return INVALID_FILE_ATTRIBUTES;
@@ -323,37 +310,37 @@ DWORD Drives::Attributes(LPCSTR path) const {
   return INVALID_FILE_ATTRIBUTES;
 }
 
-BOOL Drives::Copy(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists) const {
+// A file copied onto itself is refused as one in use.
+BOOL Drives::Copy(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists) {
   auto source = Parse(existingPath == nullptr ? "" : existingPath);
   auto target = Parse(newPath == nullptr ? "" : newPath);
-  auto sourceHost = source ? HostPathOf(*source, source->parts.size()) : std::nullopt;
-  auto targetHost = target ? HostPathOf(*target, target->parts.size()) : std::nullopt;
-  if (!sourceHost || !targetHost) {
+  if (!source || !target || DriveOf(source->letter) == nullptr || DriveOf(target->letter) == nullptr) {
     Fail(ERROR_PATH_NOT_FOUND);
     return FALSE;
   }
-  if (IsDirectory(*sourceHost) || IsDirectory(*targetHost)) {
+  const FolderTree::Entry* from = EntryAt(*source, source->parts.size());
+  const FolderTree::Entry* to = EntryAt(*target, target->parts.size());
+  if (IsFolder(from) || IsFolder(to)) {
     Fail(ERROR_ACCESS_DENIED);
     return FALSE;
   }
-  if (!IsFile(*sourceHost)) {
+  if (from == nullptr) {
     Fail(MissingError(*source));
     return FALSE;
   }
-  if (!IsDirectory(targetHost->parent_path())) {
+  if (!IsFolder(EntryAt(*target, target->parts.size() - 1))) {
     Fail(ERROR_PATH_NOT_FOUND);
     return FALSE;
   }
-  if (failIfExists && IsFile(*targetHost)) {
+  if (failIfExists && to != nullptr) {
     Fail(ERROR_FILE_EXISTS);
     return FALSE;
   }
-  std::error_code error;
-  fs::copy_file(*sourceHost, *targetHost, fs::copy_options::overwrite_existing, error);
-  if (error) {
+  if (from == to) {
     Fail(ERROR_ACCESS_DENIED);
     return FALSE;
   }
+  TreeOf(*target, newPath).Write(target->parts, from->bytes);
   return TRUE;
 }
 

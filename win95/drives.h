@@ -1,17 +1,17 @@
-// The PC's drives: drive letters mapped to folders of the host with a drive
-// type, so that the file calls of the program work on real files in a test's
-// temporary folder; the Windows and system directories; and the file calls
+// The PC's drives: drive letters with a drive type, each holding its folders
+// and files in memory; the Windows and system directories; and the file calls
 // themselves (drive list and types, file search, attributes, copies).
 #ifndef WIN95_DRIVES_H
 #define WIN95_DRIVES_H
 
 #include <windows.h>
 
-#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "folder_tree.h"
 
 namespace win95 {
 
@@ -24,9 +24,9 @@ class Drives {
   // ---- Test interface. Windows paths are absolute, "C:\dir\file", with
   // letter case ignored as Windows ignores it.
 
-  // Maps `letter` to `hostFolder` (created if missing). When the Windows or
-  // the system directory lies on this drive, it is created there too.
-  void AddDrive(char letter, UINT type, const std::filesystem::path& hostFolder);
+  // An empty drive at `letter`. When the Windows or the system directory
+  // lies on this drive, it is created there too.
+  void AddDrive(char letter, UINT type);
   void SetDriveType(char letter, UINT type);
   // Removes everything on the drive (a CD taken out); the letter stays.
   void EmptyDrive(char letter);
@@ -34,10 +34,23 @@ class Drives {
   // empty), and put in again as it was.
   void TakeOutDisc(char letter);
   void PutInDisc(char letter);
-  // Writes `bytes` to the file, creating its folders.
+  // Writes `bytes` to the file, creating its folders. Throws
+  // std::invalid_argument for a path on no drive, where a file stands in the
+  // way or a folder has the file's name.
   void WriteFile(const std::string& windowsPath, const std::string& bytes);
+  // Creates the folder and the folders above it.
+  void MakeFolder(const std::string& windowsPath);
+  // The file's bytes; null for a folder or a path that is not there.
   std::optional<std::string> ReadFile(const std::string& windowsPath) const;
+  // A file or folder is there.
   bool Exists(const std::string& windowsPath) const;
+  bool IsFile(const std::string& windowsPath) const;
+  // An absolute path on one of the PC's drives, whether or not it is there.
+  bool OnDrive(const std::string& windowsPath) const;
+  // The two paths name the same place on a drive: letter case, forward
+  // slashes and "." and ".." count for nothing.
+  static bool SamePath(const std::string& a, const std::string& b);
+  // Removes the file, or the folder with all it holds.
   void RemoveFile(const std::string& windowsPath);
   // Where GetWindowsDirectoryA / GetSystemDirectoryA point; default
   // "C:\WINDOWS" and "C:\WINDOWS\SYSTEM". Created when their drive exists.
@@ -48,10 +61,6 @@ class Drives {
   void FailWindowsDirectory() { windowsDirectoryFails_ = true; }
   const std::string& SystemDirectory() const { return systemDirectory_; }
 
-  // The host path of an absolute Windows path on a mapped drive: each
-  // component that exists on the host is taken with its host spelling, the
-  // rest as given. Null for a path that is not absolute or not on a drive.
-  std::optional<std::filesystem::path> HostPath(const std::string& windowsPath) const;
   // The search-handle count the program holds open.
   size_t OpenSearchCount() const { return searches_.size(); }
 
@@ -63,22 +72,22 @@ class Drives {
   BOOL FindNext(HANDLE search, LPWIN32_FIND_DATAA found);
   BOOL FindEnd(HANDLE search);
   DWORD Attributes(LPCSTR path) const;
-  BOOL Copy(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists) const;
+  BOOL Copy(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists);
   UINT WindowsDirectoryInto(LPSTR buffer, UINT size) const;
   static UINT CopyDirectory(const std::string& directory, LPSTR buffer, UINT size);
 
  private:
   struct Drive {
     UINT type = DRIVE_FIXED;
-    std::filesystem::path folder;
-    bool discOut = false;  // its disc lies in the folder beside, ".disc"
+    FolderTree disc;
+    std::optional<FolderTree> discTakenOut;  // while the disc is out
   };
   Drive& DriveNamed(char letter);
   // An absolute Windows path taken apart: its drive and its components, with
   // "." and ".." applied.
   struct Parsed {
     char letter = 0;
-    std::vector<std::string> parts;
+    FolderTree::Path parts;
     bool trailingSeparator = false;
   };
   struct FoundEntry {
@@ -89,7 +98,13 @@ class Drives {
 
   static std::optional<Parsed> Parse(const std::string& windowsPath);
   const Drive* DriveOf(char letter) const;
-  std::optional<std::filesystem::path> HostPathOf(const Parsed& parsed, size_t partCount) const;
+  // The entry at the first `partCount` components of the path; null when it
+  // is not there or its drive is missing.
+  const FolderTree::Entry* EntryAt(const Parsed& parsed, size_t partCount) const;
+  const FolderTree::Entry* EntryAt(const std::string& windowsPath) const;
+  // The drive's files and folders as the path's drive holds them; throws
+  // std::invalid_argument for a path on no drive.
+  FolderTree& TreeOf(const Parsed& parsed, const std::string& windowsPath);
   // The last error for a path that is not there: the file is missing
   // (its folder exists) or the path is.
   DWORD MissingError(const Parsed& parsed) const;

@@ -31,10 +31,16 @@ void Faults::FailCall(Fault family, int number) {
   failed_.reset();
 }
 
-bool Faults::Fails(Fault family, const std::string& call) {
+bool Faults::Fails(Fault family, const char* call) {
   const int number = ++counts_[static_cast<size_t>(family)];
   if (armed_ != family || number != armedNumber_) return false;
   failed_ = FailedCall{family, number, call, clock_.Now()};
+  return true;
+}
+
+bool Faults::Fails(Fault family, const char* call, std::string_view subject) {
+  if (!Fails(family, call)) return false;
+  failed_->call.append(" ").append(subject);
   return true;
 }
 

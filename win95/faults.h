@@ -40,6 +40,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace win95 {
 
@@ -85,9 +86,12 @@ class Faults {
   // 1); every other call goes through. Replaces an earlier choice.
   void FailCall(Fault family, int number);
 
-  // For win95's entry points: counts a call of `family` described by `call`;
-  // true when it is the one to fail.
-  bool Fails(Fault family, const std::string& call);
+  // For win95's entry points: counts a call of `family`, the function `call`
+  // asked for `subject` (a name, a path, a number; described as "call
+  // subject"); true when it is the one to fail. The description is put
+  // together only then.
+  bool Fails(Fault family, const char* call);
+  bool Fails(Fault family, const char* call, std::string_view subject);
 
   int Calls(Fault family) const { return counts_[static_cast<size_t>(family)]; }
   const std::optional<FailedCall>& Failed() const { return failed_; }

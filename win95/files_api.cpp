@@ -26,7 +26,7 @@ UINT WINAPI GetDriveTypeA(LPCSTR lpRootPathName) {
 }
 
 HANDLE WINAPI FindFirstFileA(LPCSTR lpFileName, LPWIN32_FIND_DATAA lpFindFileData) {
-  if (Pc::Current().faults().Fails(Fault::kFileFind, std::string("FindFirstFileA ") + (lpFileName ? lpFileName : ""))) {
+  if (Pc::Current().faults().Fails(Fault::kFileFind, "FindFirstFileA", lpFileName ? lpFileName : "")) {
     SetLastError(ERROR_ACCESS_DENIED);
     return INVALID_HANDLE_VALUE;
   }
@@ -42,8 +42,7 @@ BOOL WINAPI FindClose(HANDLE hFindFile) {
 }
 
 BOOL WINAPI CopyFileA(LPCSTR lpExistingFileName, LPCSTR lpNewFileName, BOOL bFailIfExists) {
-  const std::string call = std::string("CopyFileA ") + (lpNewFileName ? lpNewFileName : "");
-  if (Pc::Current().faults().Fails(Fault::kFileCopy, call)) {
+  if (Pc::Current().faults().Fails(Fault::kFileCopy, "CopyFileA", lpNewFileName ? lpNewFileName : "")) {
     SetLastError(kSharingViolation);
     return FALSE;
   }

@@ -73,7 +73,7 @@ int GlobalMemory::LockCount(HGLOBAL handle) const {
 }  // namespace win95
 
 HGLOBAL WINAPI GlobalAlloc(UINT uFlags, SIZE_T dwBytes) {
-  if (win95::Pc::Current().faults().Fails(win95::Fault::kMemory, "GlobalAlloc " + std::to_string(dwBytes))) {
+  if (win95::Pc::Current().faults().Fails(win95::Fault::kMemory, "GlobalAlloc", std::to_string(dwBytes))) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;
   }

@@ -45,7 +45,7 @@ std::string Libraries::FilePath(const std::string& fileName) const {
 }
 
 void Libraries::Provide(const std::string& fileName, Functions functions) {
-  if (pc_.drives().HostPath(FilePath(fileName))) pc_.drives().WriteFile(FilePath(fileName), "MZ stand-in library\n");
+  if (pc_.drives().OnDrive(FilePath(fileName))) pc_.drives().WriteFile(FilePath(fileName), "MZ stand-in library\n");
   if (Library* provided = Find(fileName)) {
     provided->functions = std::move(functions);
     return;

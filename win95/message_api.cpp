@@ -172,7 +172,7 @@ LRESULT WINAPI DefWindowProcA(HWND hWnd, UINT Msg, WPARAM wParam, LPARAM lParam)
 
 UINT_PTR WINAPI SetTimer(HWND hWnd, UINT_PTR nIDEvent, UINT uElapse, TIMERPROC lpTimerFunc) {
   win95::Pc::Current().RequireOutermostRun("SetTimer");
-  if (win95::Pc::Current().faults().Fails(win95::Fault::kTimer, "SetTimer " + std::to_string(nIDEvent))) {
+  if (win95::Pc::Current().faults().Fails(win95::Fault::kTimer, "SetTimer", std::to_string(nIDEvent))) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }

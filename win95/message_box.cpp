@@ -25,14 +25,21 @@ struct ButtonText {
   const char* text;
 };
 
-std::vector<ButtonText> ButtonsOf(UINT type) {
+const std::vector<ButtonText>& ButtonsOf(UINT type) {
+  static const std::vector<ButtonText> kOk = {{IDOK, "OK"}};
+  static const std::vector<ButtonText> kOkCancel = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
+  static const std::vector<ButtonText> kAbortRetryIgnore = {
+      {IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
+  static const std::vector<ButtonText> kYesNoCancel = {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
+  static const std::vector<ButtonText> kYesNo = {{IDYES, "&Yes"}, {IDNO, "&No"}};
+  static const std::vector<ButtonText> kRetryCancel = {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
   switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL: return {{IDOK, "OK"}, {IDCANCEL, "Cancel"}};
-    case MB_ABORTRETRYIGNORE: return {{IDABORT, "&Abort"}, {IDRETRY, "&Retry"}, {IDIGNORE, "&Ignore"}};
-    case MB_YESNOCANCEL: return {{IDYES, "&Yes"}, {IDNO, "&No"}, {IDCANCEL, "Cancel"}};
-    case MB_YESNO: return {{IDYES, "&Yes"}, {IDNO, "&No"}};
-    case MB_RETRYCANCEL: return {{IDRETRY, "&Retry"}, {IDCANCEL, "Cancel"}};
-    default: return {{IDOK, "OK"}};
+    case MB_OKCANCEL: return kOkCancel;
+    case MB_ABORTRETRYIGNORE: return kAbortRetryIgnore;
+    case MB_YESNOCANCEL: return kYesNoCancel;
+    case MB_YESNO: return kYesNo;
+    case MB_RETRYCANCEL: return kRetryCancel;
+    default: return kOk;
   }
 }
 
@@ -60,7 +67,7 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
   wanted.parent = owner;
   wanted.rect = RECT{170, 180, 470, 300};
   wanted.dialog = true;
-  const HWND box = desktop.CreateWindowFrom(wanted);
+  const HWND box = desktop.CreateWindowFrom(std::move(wanted));
   win95::DialogState& state = *desktop.windows().Find(box)->dialog;
   state.proc = MessageBoxProc;
   state.messageBox = true;
@@ -73,9 +80,9 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
   label.parent = box;
   label.id = kTextId;
   label.rect = RECT{10, 10, 290, 60};
-  desktop.CreateWindowFrom(label);
+  desktop.CreateWindowFrom(std::move(label));
 
-  const std::vector<ButtonText> buttons = ButtonsOf(type);
+  const std::vector<ButtonText>& buttons = ButtonsOf(type);
   const size_t defaultIndex = ((type & 0x300u) >> 8) < buttons.size() ? (type & 0x300u) >> 8 : 0;
   for (size_t i = 0; i < buttons.size(); ++i) {
     win95::WindowCreation button;
@@ -87,7 +94,7 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
     button.id = buttons[i].id;
     const int left = 10 + static_cast<int>(i) * 90;
     button.rect = RECT{left, 70, left + 80, 93};
-    desktop.CreateWindowFrom(button);
+    desktop.CreateWindowFrom(std::move(button));
   }
   state.defaultId = buttons[defaultIndex].id;
   return box;
@@ -96,8 +103,7 @@ HWND CreateBox(HWND owner, const std::string& text, const std::string& caption, 
 }  // namespace
 
 int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
-  if (win95::Pc::Current().faults().Fails(win95::Fault::kMessageBox,
-                                          std::string("MessageBoxA ") + (lpCaption ? lpCaption : ""))) {
+  if (win95::Pc::Current().faults().Fails(win95::Fault::kMessageBox, "MessageBoxA", lpCaption ? lpCaption : "")) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return 0;
   }

@@ -5,14 +5,6 @@
 
 namespace win95 {
 
-bool MessageQueue::TakePosted(const std::function<bool(const MSG&)>& accepts, bool remove, MSG* msg) {
-  const auto it = std::find_if(posted_.begin(), posted_.end(), accepts);
-  if (it == posted_.end()) return false;
-  *msg = *it;
-  if (remove) posted_.erase(it);
-  return true;
-}
-
 void MessageQueue::DropMessagesOf(const std::function<bool(HWND)>& destroyed) {
   posted_.erase(std::remove_if(posted_.begin(), posted_.end(),
                                [&](const MSG& msg) { return msg.hwnd && destroyed(msg.hwnd); }),
@@ -37,10 +29,6 @@ void MessageQueue::DeliverIncoming() {
     incoming_.pop_front();
     delivery();
   }
-}
-
-bool MessageQueue::HasPosted(const std::function<bool(const MSG&)>& kind) const {
-  return std::any_of(posted_.begin(), posted_.end(), kind);
 }
 
 void MessageQueue::Clear() {

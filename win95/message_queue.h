@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 
@@ -18,7 +19,14 @@ class MessageQueue {
 
   // The first posted message that `accepts` takes, copied into `msg`; with
   // `remove` it leaves the queue.
-  bool TakePosted(const std::function<bool(const MSG&)>& accepts, bool remove, MSG* msg);
+  template <typename Accepts>
+  bool TakePosted(const Accepts& accepts, bool remove, MSG* msg) {
+    const auto it = std::find_if(posted_.begin(), posted_.end(), accepts);
+    if (it == posted_.end()) return false;
+    *msg = *it;
+    if (remove) posted_.erase(it);
+    return true;
+  }
   // Forgets the posted messages of a window that is destroyed.
   void DropMessagesOf(const std::function<bool(HWND)>& destroyed);
 
@@ -32,7 +40,10 @@ class MessageQueue {
   // Delivers every message other programs sent, including those sent while delivering.
   void DeliverIncoming();
 
-  bool HasPosted(const std::function<bool(const MSG&)>& kind) const;
+  template <typename Kind>
+  bool HasPosted(const Kind& kind) const {
+    return std::any_of(posted_.begin(), posted_.end(), kind);
+  }
   bool HasIncoming() const { return !incoming_.empty(); }
 
   void Clear();

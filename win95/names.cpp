@@ -1,37 +1,35 @@
 #include "names.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace win95 {
 
+namespace {
+
+// ASCII letters only, as the C locale folds them.
+unsigned char Lower(char c) {
+  const auto letter = static_cast<unsigned char>(c);
+  return letter >= 'A' && letter <= 'Z' ? static_cast<unsigned char>(letter - 'A' + 'a') : letter;
+}
+
+}  // namespace
+
 std::string LowerCase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(text.begin(), text.end(), text.begin(), [](char c) { return static_cast<char>(Lower(c)); });
   return text;
 }
 
-bool SameName(const std::string& a, const std::string& b) {
-  return LowerCase(a) == LowerCase(b);
+bool SameLetter(char a, char b) {
+  return Lower(a) == Lower(b);
 }
 
-bool NameLess::operator()(const std::string& a, const std::string& b) const {
-  return LowerCase(a) < LowerCase(b);
+bool SameName(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), SameLetter);
 }
 
-std::vector<std::string> SplitPath(const std::string& path) {
-  std::vector<std::string> parts;
-  std::string part;
-  for (char c : path) {
-    if (c == '\\' || c == '/') {
-      if (!part.empty()) parts.push_back(part);
-      part.clear();
-    } else {
-      part += c;
-    }
-  }
-  if (!part.empty()) parts.push_back(part);
-  return parts;
+bool NameLess::operator()(std::string_view a, std::string_view b) const {
+  return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                      [](char x, char y) { return Lower(x) < Lower(y); });
 }
 
 }  // namespace win95

@@ -11,7 +11,6 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>

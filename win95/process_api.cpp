@@ -18,8 +18,7 @@ BOOL WINAPI CreateProcessA(LPCSTR lpApplicationName, LPSTR lpCommandLine, LPSECU
                            LPCSTR lpCurrentDirectory, LPSTARTUPINFOA lpStartupInfo,
                            LPPROCESS_INFORMATION lpProcessInformation) {
   const char* const program = lpCommandLine ? lpCommandLine : lpApplicationName ? lpApplicationName : "";
-  const std::string call = std::string("CreateProcessA ") + program;
-  if (Pc::Current().faults().Fails(win95::Fault::kProcessStart, call)) {
+  if (Pc::Current().faults().Fails(win95::Fault::kProcessStart, "CreateProcessA", program)) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return FALSE;
   }
@@ -35,7 +34,7 @@ BOOL WINAPI GetExitCodeProcess(HANDLE hProcess, LPDWORD lpExitCode) {
 // A process that has gone by the time it is opened fails the way a failed
 // open does on Windows 95.
 HANDLE WINAPI OpenProcess(DWORD, BOOL, DWORD dwProcessId) {
-  if (Pc::Current().faults().Fails(win95::Fault::kProcessStart, "OpenProcess " + std::to_string(dwProcessId))) {
+  if (Pc::Current().faults().Fails(win95::Fault::kProcessStart, "OpenProcess", std::to_string(dwProcessId))) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
   }

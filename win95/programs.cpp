@@ -3,19 +3,15 @@
 #include <algorithm>
 #include <cstring>
 #include <stdexcept>
-#include <system_error>
 
 #include "clock.h"
 #include "drives.h"
 #include "libraries.h"
-#include "names.h"
 #include "pc.h"
 #include "runtime/command_line.h"
 #include "system.h"
 
 namespace win95 {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -54,14 +50,13 @@ void Programs::Fail(DWORD error) const {
 
 void Programs::Install(const std::string& windowsPath, ProgramBehaviour behaviour) {
   pc_.drives().WriteFile(windowsPath, "MZ stand-in program\n");
-  auto hostPath = pc_.drives().HostPath(windowsPath);
   if (Installed* existing = InstalledAt(windowsPath)) {
     existing->behaviour = std::move(behaviour);
     existing->image.reset();
     return;
   }
   Installed installed;
-  installed.hostPath = *hostPath;
+  installed.path = windowsPath;
   installed.behaviour = std::move(behaviour);
   installed_.push_back(std::move(installed));
 }
@@ -87,7 +82,7 @@ void Programs::InstallImage(const std::string& windowsPath, const Image& image) 
     return;
   }
   Installed installed;
-  installed.hostPath = *pc_.drives().HostPath(windowsPath);
+  installed.path = windowsPath;
   installed.image = std::move(shared);
   installed_.push_back(std::move(installed));
 }
@@ -135,12 +130,8 @@ size_t Programs::RunningCount() const {
 }
 
 Programs::Installed* Programs::InstalledAt(const std::string& windowsPath) {
-  auto hostPath = pc_.drives().HostPath(windowsPath);
-  if (!hostPath) return nullptr;
   for (Installed& program : installed_) {
-    if (SameName(program.hostPath.lexically_normal().string(), hostPath->lexically_normal().string())) {
-      return &program;
-    }
+    if (Drives::SamePath(program.path, windowsPath)) return &program;
   }
   return nullptr;
 }
@@ -158,6 +149,7 @@ HINSTANCE Programs::BeginRun(const Image& image, const std::string& exePath, con
   module.processId = nextProcessId_;
   nextProcessId_ += 4;
   runs_.push_back(std::move(module));
+  runs_.back().resourceFile.emplace(runs_.back().resources);
   return runs_.back().instance;
 }
 
@@ -171,8 +163,8 @@ HINSTANCE Programs::CurrentInstance() const {
   return runs_.empty() ? nullptr : runs_.back().instance;
 }
 
-const std::vector<uint8_t>* Programs::ResourcesOf(HMODULE module) const {
-  return !runs_.empty() && module == runs_.back().instance ? &runs_.back().resources : nullptr;
+const ResourceFile* Programs::ResourcesOf(HMODULE module) const {
+  return !runs_.empty() && module == runs_.back().instance ? &*runs_.back().resourceFile : nullptr;
 }
 
 LPSTR Programs::CommandLine() {
@@ -212,12 +204,6 @@ HMODULE Programs::ModuleHandle(LPCSTR moduleName) {
 
 // ---- Finding the program ---------------------------------------------------
 
-bool Programs::IsFileOnDrive(const std::string& windowsPath) const {
-  auto hostPath = pc_.drives().HostPath(windowsPath);
-  std::error_code error;
-  return hostPath && fs::is_regular_file(*hostPath, error);
-}
-
 // `name` with ".exe" added when it has no extension (then as given), looked
 // for where it says or, without a path, in the running program's directory,
 // the system directory and the Windows directory.
@@ -233,10 +219,10 @@ std::optional<std::string> Programs::FindExecutable(const std::string& name, boo
     folders.push_back(pc_.drives().WindowsDirectory());
   }
   for (const std::string& spelling : spellings) {
-    if (folders.empty() && IsFileOnDrive(spelling)) return spelling;
+    if (folders.empty() && pc_.drives().IsFile(spelling)) return spelling;
     for (const std::string& folder : folders) {
       const std::string candidate = folder + "\\" + spelling;
-      if (IsFileOnDrive(candidate)) return candidate;
+      if (pc_.drives().IsFile(candidate)) return candidate;
     }
   }
   return std::nullopt;

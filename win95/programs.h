@@ -11,13 +11,15 @@
 #include <windows.h>
 
 #include <cstdint>
-#include <filesystem>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "resource_file.h"
 
 namespace win95 {
 
@@ -108,8 +110,8 @@ class Programs {
   DWORD CurrentProcessId() const { return runs_.empty() ? kNoProgramProcessId : runs_.back().processId; }
   // The thread of a process (its one thread) has the id after it.
   static DWORD ThreadOf(DWORD processId) { return processId == 0 ? 0 : processId + 2; }
-  // The resource bytes of `module`; null for a module that is not running.
-  const std::vector<uint8_t>* ResourcesOf(HMODULE module) const;
+  // The resources of `module`; null for a module that is not running.
+  const ResourceFile* ResourcesOf(HMODULE module) const;
 
   // ---- The Win32 calls (process_api.cpp forwards to these). Failures set
   // the PC's last error.
@@ -130,7 +132,7 @@ class Programs {
 
  private:
   struct Installed {
-    std::filesystem::path hostPath;
+    std::string path;  // where it was installed
     ProgramBehaviour behaviour;
     std::shared_ptr<const Image> image;
     int failuresLeft = 0;
@@ -154,12 +156,12 @@ class Programs {
     std::vector<char> commandLine;  // with its terminator
     std::vector<uint8_t> resources;
     DWORD processId = 0;
+    std::optional<ResourceFile> resourceFile;  // read once per run, over `resources`
   };
   static constexpr DWORD kNoProgramProcessId = 0xFC;
 
   std::optional<std::string> FindProgram(LPCSTR applicationName, LPCSTR commandLine) const;
   std::optional<std::string> FindExecutable(const std::string& name, bool addExtension) const;
-  bool IsFileOnDrive(const std::string& windowsPath) const;
   Installed* InstalledAt(const std::string& windowsPath);
   size_t NewProcess(const std::string& program);
   HANDLE NewHandle(size_t process, bool thread);
@@ -172,7 +174,10 @@ class Programs {
   std::map<HANDLE, ProcessHandle> handles_;
   std::vector<ProcessStart> starts_;
   // The running program's module last; those before it wait for it.
-  std::vector<RunningModule> runs_;
+  // The running modules, the innermost last; a deque, so that a module
+  // (and the resource file over its bytes) stays where it is while others
+  // come and go.
+  std::deque<RunningModule> runs_;
   std::vector<char> noCommandLine_{'\0'};
   uintptr_t nextHandle_ = 0x400;
   DWORD nextProcessId_ = 0x100;

@@ -47,27 +47,28 @@ Registry::Key* Registry::KeyOf(HKEY handle) const {
 
 Registry::Key* Registry::Find(Key* from, const std::string& path) const {
   Key* key = from;
-  for (const std::string& part : SplitPath(path)) {
+  ForEachPathPart(path, [&key](std::string_view part) {
     auto it = key->subkeys.find(part);
-    if (it == key->subkeys.end()) return nullptr;
-    key = it->second.get();
-  }
+    key = it == key->subkeys.end() ? nullptr : it->second.get();
+    return key != nullptr;
+  });
   return key;
 }
 
 Registry::Key* Registry::FindOrCreate(Key* from, const std::string& path, bool* created) {
   Key* key = from;
-  for (const std::string& part : SplitPath(path)) {
+  ForEachPathPart(path, [&](std::string_view part) {
     auto it = key->subkeys.find(part);
     if (it == key->subkeys.end()) {
       auto child = std::make_unique<Key>();
-      child->path = key->path + "\\" + part;
+      child->path = key->path + "\\" + std::string(part);
       child->parent = key;
-      it = key->subkeys.emplace(part, std::move(child)).first;
+      it = key->subkeys.emplace(std::string(part), std::move(child)).first;
       if (created != nullptr) *created = true;
     }
     key = it->second.get();
-  }
+    return true;
+  });
   return key;
 }
 
@@ -88,13 +89,15 @@ bool Registry::RefusesWrites(const Key* key) {
 bool Registry::WouldRefuseCreate(const Key* from, const std::string& path) {
   if (RefusesWrites(from)) return true;
   const Key* key = from;
-  for (const std::string& part : SplitPath(path)) {
+  bool refused = false;
+  ForEachPathPart(path, [&](std::string_view part) {
     auto it = key->subkeys.find(part);
     if (it == key->subkeys.end()) return false;
     key = it->second.get();
-    if (key->writesDenied) return true;
-  }
-  return false;
+    refused = key->writesDenied;
+    return !refused;
+  });
+  return refused;
 }
 
 std::pair<std::string, RegistryValue>* Registry::FindValue(Key* key, const std::string& name) {

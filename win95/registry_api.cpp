@@ -12,21 +12,19 @@ using win95::Pc;
 
 namespace {
 
-std::string Named(const char* call, LPCSTR name) { return std::string(call) + " " + (name ? name : ""); }
-
 // A key that fails to open or to be created hands back no handle.
 bool OpenFails(const char* call, LPCSTR subKey, PHKEY result) {
-  if (!Pc::Current().faults().Fails(Fault::kRegistryOpen, Named(call, subKey))) return false;
+  if (!Pc::Current().faults().Fails(Fault::kRegistryOpen, call, subKey ? subKey : "")) return false;
   if (result != nullptr) *result = nullptr;
   return true;
 }
 
 bool QueryFails(const char* call, LPCSTR name) {
-  return Pc::Current().faults().Fails(Fault::kRegistryQuery, Named(call, name));
+  return Pc::Current().faults().Fails(Fault::kRegistryQuery, call, name ? name : "");
 }
 
 bool SetFails(const char* call, LPCSTR name) {
-  return Pc::Current().faults().Fails(Fault::kRegistrySet, Named(call, name));
+  return Pc::Current().faults().Fails(Fault::kRegistrySet, call, name ? name : "");
 }
 
 }  // namespace

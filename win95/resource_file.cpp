@@ -22,7 +22,7 @@ bool ResourceKey::Matches(const ResourceName& name) const {
   return isOrdinal_ ? ordinal_ == name.ordinal : strcasecmp(text_.c_str(), name.text.c_str()) == 0;
 }
 
-ResourceFile::ResourceFile(const std::vector<uint8_t>& bytes) {
+ResourceFile::ResourceFile(const std::vector<uint8_t>& bytes) : bytes_(bytes) {
   const uint8_t* const end = bytes.data() + bytes.size();
   for (const uint8_t* at = bytes.data(); at < end;) {
     ResourceReader header(at, end);

@@ -33,9 +33,12 @@ class ResourceKey {
   std::string text_;
 };
 
+// Reads the entries' headers once, when made; `bytes` must outlive it.
 class ResourceFile {
  public:
   explicit ResourceFile(const std::vector<uint8_t>& bytes);
+
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
 
   // ERROR_SUCCESS with the entry; ERROR_RESOURCE_DATA_NOT_FOUND when the file
   // holds no resources at all, ERROR_RESOURCE_TYPE_NOT_FOUND when none has
@@ -51,6 +54,7 @@ class ResourceFile {
     ResourceName name;
     ResourceEntry entry;
   };
+  const std::vector<uint8_t>& bytes_;
   std::vector<Parsed> entries_;
 };
 

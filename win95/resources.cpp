@@ -15,25 +15,25 @@ using win95::ResourceEntry;
 using win95::ResourceFile;
 using win95::ResourceKey;
 
-const std::vector<uint8_t>* ModuleResources(HMODULE module) {
+const ResourceFile* ModuleResources(HMODULE module) {
   win95::Programs& programs = win95::Pc::Current().programs();
   return programs.ResourcesOf(module ? module : programs.CurrentInstance());
 }
 
 bool FindEntry(HMODULE module, LPCSTR name, LPCSTR type, ResourceEntry* entry) {
-  const std::vector<uint8_t>* bytes = ModuleResources(module);
-  if (!bytes) {
+  const ResourceFile* resources = ModuleResources(module);
+  if (!resources) {
     SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return false;
   }
-  const DWORD result = ResourceFile(*bytes).Find(ResourceKey(type), ResourceKey(name), entry);
+  const DWORD result = resources->Find(ResourceKey(type), ResourceKey(name), entry);
   if (result != ERROR_SUCCESS) SetLastError(result);
   return result == ERROR_SUCCESS;
 }
 
 bool EntryOf(HMODULE module, HRSRC resource, ResourceEntry* entry) {
-  const std::vector<uint8_t>* bytes = ModuleResources(module);
-  if (!bytes || !ResourceFile(*bytes).EntryAt(resource, entry)) {
+  const ResourceFile* resources = ModuleResources(module);
+  if (!resources || !resources->EntryAt(resource, entry)) {
     SetLastError(ERROR_RESOURCE_DATA_NOT_FOUND);
     return false;
   }

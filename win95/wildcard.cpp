@@ -6,29 +6,27 @@ namespace win95 {
 
 namespace {
 
-bool Matches(const char* name, const char* pattern) {
-  for (; *pattern != '\0'; ++pattern) {
-    if (*pattern == '*') {
-      for (const char* rest = name;; ++rest) {
-        if (Matches(rest, pattern + 1)) return true;
-        if (*rest == '\0') return false;
+bool Matches(std::string_view name, std::string_view pattern) {
+  for (; !pattern.empty(); pattern.remove_prefix(1)) {
+    if (pattern.front() == '*') {
+      for (size_t skipped = 0; skipped <= name.size(); ++skipped) {
+        if (Matches(name.substr(skipped), pattern.substr(1))) return true;
       }
+      return false;
     }
-    if (*name == '\0') return false;
-    if (*pattern != '?' && *pattern != *name) return false;
-    ++name;
+    if (name.empty()) return false;
+    if (pattern.front() != '?' && !SameLetter(pattern.front(), name.front())) return false;
+    name.remove_prefix(1);
   }
-  return *name == '\0';
+  return name.empty();
 }
 
 }  // namespace
 
-bool MatchesPattern(const std::string& name, const std::string& pattern) {
-  const std::string lowerName = LowerCase(name);
-  const std::string lowerPattern = LowerCase(pattern);
-  if (Matches(lowerName.c_str(), lowerPattern.c_str())) return true;
-  const bool endsInAnyExtension = lowerPattern.size() >= 2 && lowerPattern.compare(lowerPattern.size() - 2, 2, ".*") == 0;
-  return endsInAnyExtension && Matches(lowerName.c_str(), lowerPattern.substr(0, lowerPattern.size() - 2).c_str());
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+  if (Matches(name, pattern)) return true;
+  const bool endsInAnyExtension = pattern.size() >= 2 && pattern.substr(pattern.size() - 2) == ".*";
+  return endsInAnyExtension && Matches(name, pattern.substr(0, pattern.size() - 2));
 }
 
 }  // namespace win95

@@ -5,11 +5,11 @@
 #ifndef WIN95_WILDCARD_H
 #define WIN95_WILDCARD_H
 
-#include <string>
+#include <string_view>
 
 namespace win95 {
 
-bool MatchesPattern(const std::string& name, const std::string& pattern);
+bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 }  // namespace win95
 

@@ -211,14 +211,10 @@ HWND WINAPI GetWindow(HWND hWnd, UINT uCmd) {
 }
 
 HWND WINAPI FindWindowA(LPCSTR lpClassName, LPCSTR lpWindowName) {
-  win95::Desktop& desktop = CurrentDesktop();
-  for (HWND handle : desktop.windows().TopLevel()) {
-    const Window* window = desktop.windows().Find(handle);
-    if (lpClassName && strcasecmp(window->className.c_str(), lpClassName) != 0) continue;
-    if (lpWindowName && strcasecmp(window->text.c_str(), lpWindowName) != 0) continue;
-    return handle;
-  }
-  return nullptr;
+  return CurrentDesktop().windows().FindTopLevel([&](const Window& window) {
+    return (!lpClassName || strcasecmp(window.className.c_str(), lpClassName) == 0) &&
+           (!lpWindowName || strcasecmp(window.text.c_str(), lpWindowName) == 0);
+  });
 }
 
 // A window belongs to the process that made it, a stand-in's to the process

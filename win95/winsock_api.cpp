@@ -21,7 +21,7 @@ int WINAPI WSAStartup(WORD wVersionRequested, LPWSADATA lpWSAData) {
 int WINAPI WSACleanup() { return Pc::Current().winsock().Cleanup(); }
 
 HANDLE WINAPI WSAAsyncGetHostByName(HWND hWnd, UINT wMsg, const char* name, char* buf, int buflen) {
-  if (Pc::Current().faults().Fails(Fault::kWinsockLookup, std::string("WSAAsyncGetHostByName ") + (name ? name : ""))) {
+  if (Pc::Current().faults().Fails(Fault::kWinsockLookup, "WSAAsyncGetHostByName", name ? name : "")) {
     SetLastError(win95::kWsaEnobufs);
     return nullptr;
   }

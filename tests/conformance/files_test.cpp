@@ -160,6 +160,8 @@ TEST_F(FileSearchTest, AttributesOfFilesFoldersAndMissingPaths) {
       {Scratch() + "\\SUB", FILE_ATTRIBUTE_DIRECTORY, 0},
       {Scratch() + "\\Sub\\", FILE_ATTRIBUTE_DIRECTORY, 0},
       {"C:\\", FILE_ATTRIBUTE_DIRECTORY, 0},
+      {Scratch() + "\\Sub\\..\\.\\a.txt", FILE_ATTRIBUTE_ARCHIVE, 0},
+      {"C:\\..\\..", FILE_ATTRIBUTE_DIRECTORY, 0},
       {Scratch() + "\\missing", INVALID_FILE_ATTRIBUTES, ERROR_FILE_NOT_FOUND},
       {Scratch() + "\\nodir\\missing", INVALID_FILE_ATTRIBUTES, ERROR_PATH_NOT_FOUND},
       {Scratch() + "\\a.txt\\", INVALID_FILE_ATTRIBUTES, ERROR_PATH_NOT_FOUND},

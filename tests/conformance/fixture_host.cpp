@@ -1,32 +1,18 @@
-// The conformance fixture on the simulated PC: a PC with drive C: mapped to a
-// fresh temporary folder and the test program running on it as
-// C:\conformance\conformance.exe.
-#include <filesystem>
-#include <random>
-
+// The conformance fixture on the simulated PC: a PC with drive C: and the
+// test program running on it as C:\conformance\conformance.exe.
 #include "child_arguments.h"
 #include "fixture.h"
 #include "win95/drives.h"
 #include "win95/pc.h"
 #include "win95/programs.h"
 
-namespace fs = std::filesystem;
-
 struct ConformanceTest::State {
-  fs::path hostFolder;
   win95::Pc pc;
   std::string scratch;
   std::string scratchKey;
 };
 
 namespace {
-
-fs::path FreshTemporaryFolder() {
-  std::random_device seed;
-  const fs::path folder = fs::temp_directory_path() / ("plaxinow-conformance-" + std::to_string(seed()));
-  fs::create_directories(folder);
-  return folder;
-}
 
 std::string TestName() {
   return ::testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -35,8 +21,7 @@ std::string TestName() {
 }  // namespace
 
 ConformanceTest::ConformanceTest() : state_(std::make_unique<State>()) {
-  state_->hostFolder = FreshTemporaryFolder();
-  state_->pc.drives().AddDrive('C', DRIVE_FIXED, state_->hostFolder);
+  state_->pc.drives().AddDrive('C', DRIVE_FIXED);
   const std::string exePath = "C:\\conformance\\conformance.exe";
   state_->pc.drives().WriteFile(exePath, "MZ");
   state_->pc.programs().BeginRun(win95::Image{}, exePath, "");
@@ -45,11 +30,7 @@ ConformanceTest::ConformanceTest() : state_(std::make_unique<State>()) {
   MakeFolder(state_->scratch);
 }
 
-ConformanceTest::~ConformanceTest() {
-  const fs::path hostFolder = state_->hostFolder;
-  state_.reset();
-  fs::remove_all(hostFolder);
-}
+ConformanceTest::~ConformanceTest() = default;
 
 const std::string& ConformanceTest::Scratch() const {
   return state_->scratch;
@@ -60,7 +41,7 @@ const std::string& ConformanceTest::ScratchKey() const {
 }
 
 void ConformanceTest::MakeFolder(const std::string& path) {
-  fs::create_directories(*state_->pc.drives().HostPath(path));
+  state_->pc.drives().MakeFolder(path);
 }
 
 void ConformanceTest::PutFile(const std::string& path, const std::string& bytes) {

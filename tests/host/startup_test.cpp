@@ -40,7 +40,7 @@ TEST(StartUp, FindsItsDirectoryAndItsMedia) {
   for (const MediaCase& c : kMediaCases) {
     SCOPED_TRACE(c.name);
     LauncherPc home;
-    home.AddDrive('E', DRIVE_CDROM);
+    home.pc.drives().AddDrive('E', DRIVE_CDROM);
     for (const char* drive = c.cdDrives; *drive != '\0'; ++drive) home.InsertCd(*drive);
     if (*c.evaluationBeside != '\0') home.PlaceEvaluationProgram(c.evaluationBeside);
     home.PlaceLauncher(c.launcherPath);
@@ -58,8 +58,8 @@ TEST(StartUp, FindsItsDirectoryAndItsMedia) {
 
 TEST(StartUp, SearchesOnlyCdromDrives) {
   LauncherPc home;
-  home.AddDrive('F', DRIVE_FIXED);
-  home.AddDrive('G', DRIVE_REMOTE);
+  home.pc.drives().AddDrive('F', DRIVE_FIXED);
+  home.pc.drives().AddDrive('G', DRIVE_REMOTE);
   home.PlaceEvaluationProgram("F:\\");
   home.PlaceEvaluationProgram("G:\\");
   home.pc.user().Answer(kCdPromptCaption, IDCANCEL);

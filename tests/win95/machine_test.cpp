@@ -1,12 +1,15 @@
 // The simulated PC's test interface where no Win32 call shows it: writes the
 // registry refuses and the record of what the program wrote, libraries a
-// test provides, console events, debugger output, a CD taken out, and a
-// Windows directory that cannot be told or is long.
+// test provides, console events, debugger output, a CD taken out and put
+// back, files written and removed, and a Windows directory that cannot be
+// told or is long.
 #include <gtest/gtest.h>
 
 #include <windows.h>
 
 #include <cstring>
+#include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -122,7 +125,7 @@ TEST_F(Win95MachineTest, DebuggerOutputIsKeptPerCall) {
 TEST_F(Win95MachineTest, ACdTakenOutLeavesAnEmptyDrive) {
   ScratchPc scratch;
   win95::Drives& drives = scratch.pc().drives();
-  drives.AddDrive('E', DRIVE_CDROM, scratch.NewFolder("cd"));
+  drives.AddDrive('E', DRIVE_CDROM);
   drives.WriteFile("E:\\plaxium\\pxnetsue.exe", "MZ");
   EXPECT_EQ(UINT{DRIVE_CDROM}, GetDriveTypeA("E:\\"));
   EXPECT_NE(INVALID_FILE_ATTRIBUTES, GetFileAttributesA("e:\\PLAXIUM\\PXNETSUE.EXE"));
@@ -132,6 +135,43 @@ TEST_F(Win95MachineTest, ACdTakenOutLeavesAnEmptyDrive) {
   EXPECT_EQ(UINT{DRIVE_CDROM}, GetDriveTypeA("E:\\")) << "the drive stays";
   drives.SetDriveType('E', DRIVE_REMOTE);
   EXPECT_EQ(UINT{DRIVE_REMOTE}, GetDriveTypeA("E:"));
+}
+
+TEST_F(Win95MachineTest, ADiscPutBackHoldsWhatItHeldWhenTakenOut) {
+  ScratchPc scratch;
+  win95::Drives& drives = scratch.pc().drives();
+  drives.AddDrive('D', DRIVE_CDROM);
+  drives.WriteFile("D:\\Plaxium\\Setup.exe", "MZ setup");
+  drives.TakeOutDisc('D');
+  EXPECT_FALSE(drives.Exists("D:\\plaxium"));
+  drives.WriteFile("D:\\other.txt", "another disc");
+
+  drives.PutInDisc('D');
+  EXPECT_EQ("MZ setup", drives.ReadFile("d:\\PLAXIUM\\setup.exe").value_or(""));
+  EXPECT_FALSE(drives.Exists("D:\\other.txt")) << "what the drive held while the disc was out";
+  WIN32_FIND_DATAA found;
+  HANDLE search = FindFirstFileA("D:\\*", &found);
+  ASSERT_NE(INVALID_HANDLE_VALUE, search);
+  EXPECT_STREQ("Plaxium", found.cFileName) << "the folder's name as it was written";
+  FindClose(search);
+}
+
+TEST_F(Win95MachineTest, FilesAreNeitherFoldersNorWrittenThroughFiles) {
+  ScratchPc scratch;
+  win95::Drives& drives = scratch.pc().drives();
+  drives.WriteFile("C:\\dir\\file.txt", "bytes");
+  EXPECT_TRUE(drives.IsFile("C:\\DIR\\FILE.TXT"));
+  EXPECT_FALSE(drives.IsFile("C:\\dir"));
+  EXPECT_EQ(std::nullopt, drives.ReadFile("C:\\dir"));
+  EXPECT_THROW(drives.WriteFile("C:\\dir\\file.txt\\inner", "x"), std::invalid_argument);
+  EXPECT_THROW(drives.MakeFolder("C:\\dir\\file.txt"), std::invalid_argument);
+  EXPECT_THROW(drives.WriteFile("C:\\dir", "x"), std::invalid_argument);
+  EXPECT_THROW(drives.WriteFile("Q:\\file.txt", "x"), std::invalid_argument) << "no drive Q:";
+  EXPECT_EQ("bytes", drives.ReadFile("C:\\dir\\file.txt").value_or(""));
+
+  drives.RemoveFile("C:\\Dir");
+  EXPECT_FALSE(drives.Exists("C:\\dir\\file.txt"));
+  EXPECT_TRUE(drives.Exists("C:\\WINDOWS\\SYSTEM"));
 }
 
 TEST_F(Win95MachineTest, TheWindowsDirectoryCanBeLongOrFailToBeTold) {

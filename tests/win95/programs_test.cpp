@@ -100,7 +100,7 @@ TEST_F(Win95ProgramsTest, BehavioursActAtStartAndAtExit) {
 
 TEST_F(Win95ProgramsTest, AProgramInstalledAgainRunsItsNewBehaviour) {
   win95::Drives& drives = scratch_.pc().drives();
-  drives.AddDrive('D', DRIVE_CDROM, scratch_.NewFolder("cd"));
+  drives.AddDrive('D', DRIVE_CDROM);
   programs().Install("D:\\plaxium\\pxnetsue.exe", [](const std::string&) { return win95::ProgramRun{1, 0, nullptr}; });
   drives.EmptyDrive('D');
   PROCESS_INFORMATION info{};
@@ -126,8 +126,8 @@ struct Seen {
 Seen g_seen;
 
 int WINAPI RecordingEntry(HINSTANCE instance, HINSTANCE, LPSTR arguments, int showCommand) {
-  const std::vector<uint8_t>* resources = win95::Pc::Current().programs().ResourcesOf(instance);
-  g_seen = Seen{instance, arguments, GetCommandLineA(), showCommand, resources == nullptr ? 0 : resources->size()};
+  const win95::ResourceFile* resources = win95::Pc::Current().programs().ResourcesOf(instance);
+  g_seen = Seen{instance, arguments, GetCommandLineA(), showCommand, resources == nullptr ? 0 : resources->bytes().size()};
   return 3;
 }
 

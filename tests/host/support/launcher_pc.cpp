@@ -2,10 +2,8 @@
 
 #include <stdio.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -15,15 +13,6 @@
 
 namespace testpc {
 namespace {
-
-std::filesystem::path FreshFolder() {
-  static std::atomic<int> counter{0};
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("plaxinow-pc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 std::vector<uint8_t> ReadResources() {
   std::ifstream file(PLAXINOW_RES_FILE, std::ios::binary);
@@ -47,16 +36,13 @@ int WINAPI RunProcessBody(HINSTANCE instance, HINSTANCE previous, LPSTR commandL
 
 }  // namespace
 
-win95::Image LauncherImage() {
-  static const std::vector<uint8_t> resources = ReadResources();
-  win95::Image image;
-  image.entry = &WinMain;
-  image.resources = resources;
+const win95::Image& LauncherImage() {
+  static const win95::Image image{&WinMain, ReadResources()};
   return image;
 }
 
 win95::DialogTemplate LauncherTemplate(int templateId) {
-  const win95::Image image = LauncherImage();
+  const win95::Image& image = LauncherImage();
   const win95::ResourceFile file(image.resources);
   win95::ResourceEntry entry;
   win95::DialogTemplate dialog;
@@ -84,22 +70,11 @@ win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name) {
   return image;
 }
 
-LauncherPc::LauncherPc() : root_(FreshFolder()) {
-  AddDrive('C', DRIVE_FIXED);
-  AddDrive('D', DRIVE_CDROM);
+LauncherPc::LauncherPc() {
+  pc.drives().AddDrive('C', DRIVE_FIXED);
+  pc.drives().AddDrive('D', DRIVE_CDROM);
   pc.drives().WriteFile("C:\\WINDOWS\\WIN.INI", "[windows]\r\n");
   PlaceLauncher(kDefaultLauncherPath);
-}
-
-LauncherPc::~LauncherPc() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
-}
-
-void LauncherPc::AddDrive(char letter, UINT type) {
-  const auto folder = root_ / std::string(1, letter);
-  std::filesystem::create_directories(folder);
-  pc.drives().AddDrive(letter, type, folder);
 }
 
 void LauncherPc::PlaceEvaluationProgram(const std::string& directory) {
@@ -215,8 +190,7 @@ std::vector<win95::DialogRecord> LauncherPc::Dialogs(int templateId) {
 }
 
 void RunInLauncherProcess(win95::Pc& pc, const std::string& exePath, const std::function<void()>& body) {
-  win95::Image image = LauncherImage();
-  image.entry = &RunProcessBody;
+  static const win95::Image image{&RunProcessBody, LauncherImage().resources};
   g_processBody = &body;
   struct Reset {
     ~Reset() { g_processBody = nullptr; }

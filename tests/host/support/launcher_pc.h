@@ -1,12 +1,11 @@
 // A home PC for the launcher's tests: Windows 95 on drive C: (a hard disk),
 // a CD-ROM drive D: that is empty until the Plaxium CD goes in, and the
-// launcher's executable on the hard disk. Each drive is a fresh folder.
+// launcher's executable on the hard disk.
 #ifndef TESTS_HOST_SUPPORT_LAUNCHER_PC_H
 #define TESTS_HOST_SUPPORT_LAUNCHER_PC_H
 
 #include <windows.h>
 
-#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -43,8 +42,9 @@ constexpr int kMainTemplate = 102;
 constexpr int kProbeTemplate = 103;
 constexpr int kSignUpTemplate = 130;
 
-// The launcher as a program image: its entry point and its compiled resources.
-win95::Image LauncherImage();
+// The launcher as a program image: its entry point and its compiled resources,
+// read once.
+const win95::Image& LauncherImage();
 // A dialog template of the launcher's resources, as the dialog manager reads
 // it; throws when there is none.
 win95::DialogTemplate LauncherTemplate(int templateId);
@@ -54,12 +54,8 @@ win95::Image LauncherImageWithout(LPCSTR type, LPCSTR name);
 class LauncherPc {
  public:
   LauncherPc();
-  ~LauncherPc();
   LauncherPc(const LauncherPc&) = delete;
   LauncherPc& operator=(const LauncherPc&) = delete;
-
-  // Another drive, in a fresh folder.
-  void AddDrive(char letter, UINT type);
 
   // The Plaxium CD's files on `drive`: the evaluation program (a stand-in
   // that answers "-e" with the component bit set it keeps and adds the bits
@@ -112,9 +108,6 @@ class LauncherPc {
   int components = 29;                         // the evaluation program's kept bit set
   std::vector<std::string> evaluationCommands;  // command lines the evaluation program saw
   std::string launcherPath = kDefaultLauncherPath;
-
- private:
-  std::filesystem::path root_;
 };
 
 // Runs `body` inside a process of the launcher's image started from
