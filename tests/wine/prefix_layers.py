@@ -41,9 +41,11 @@ def changes(path):
 
 
 def unmount(path):
-    """Takes the prefix at path off its layers; its changes stay."""
+    """Takes the prefix at path off its layers; its changes stay. A program
+    of the prefix that is still ending keeps what it has open until it has
+    ended."""
     if os.path.ismount(path):
-        _run(["umount", path])
+        _run(["umount", "--lazy", path])
 
 
 def remove(path):
