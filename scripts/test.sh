@@ -24,12 +24,13 @@ source scripts/packages.sh
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}" "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1
 
 # One suite at a time for every three cores (so one after the other on a
-# small machine), each build with its share of the cores; the tests, short
-# and each on one core, run on all of them.
+# small machine). Each build takes twice its share of the cores, so that they
+# stay busy once the shorter builds have ended (a compiler takes at most
+# 400 MB here); the tests, short and each on one core, run on all of them.
 cores="$(nproc)"
 side_by_side=$((cores / 3))
 if [ "$side_by_side" -lt 1 ]; then side_by_side=1; fi
-export CMAKE_BUILD_PARALLEL_LEVEL="$((cores / side_by_side))" CTEST_PARALLEL_LEVEL="$cores"
+export CMAKE_BUILD_PARALLEL_LEVEL="$((2 * cores / side_by_side))" CTEST_PARALLEL_LEVEL="$cores"
 
 logs=build/test-logs
 rm -rf "$logs"
