@@ -131,7 +131,7 @@ else
   end_suite
 fi
 
-echo "test.sh: $((SECONDS - began)) s in all, ${side_by_side} suites at a time on ${cores} cores: ${timings}"
+echo "test.sh: $((SECONDS - began)) s in all, on ${cores} cores at most ${side_by_side} side by side: ${timings}"
 if [ "${#failed[@]}" -ne 0 ]; then
   printf 'test.sh: FAILED: %s\n' "${failed[@]}" >&2
   exit 1

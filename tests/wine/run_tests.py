@@ -139,8 +139,8 @@ def main(arguments):
     run.report_not_run()
     for number, code in ended_badly:
         print("FAIL worker %d ended with exit code %d" % (number, code), flush=True)
-    print("%d passed, %d failed in %.0f s on %d workers" %
-          (len(run.passed), len(run.failed), time.monotonic() - started, len(workers)))
+    print("%d passed, %d failed in %.0f s on %d %s" % (len(run.passed), len(run.failed), time.monotonic() - started,
+                                                      len(workers), "worker" if len(workers) == 1 else "workers"))
     return 0 if not run.failed and not ended_badly else 1
 
 
