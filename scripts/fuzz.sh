@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Fuzzes the launcher: builds the fuzz targets (clang's libFuzzer with
-# AddressSanitizer and UndefinedBehaviorSanitizer) in build/fuzz and runs each
-# for SECONDS (default 60) on its corpus. The corpus starts from the seeds in
-# tests/fuzz/corpus/<target>/ and grows in build/fuzz/corpus/<target>/ from
-# run to run; an input that finds a fault is saved as
-# build/fuzz/findings/<target>-crash-..., and the script exits non-zero.
+# AddressSanitizer and UndefinedBehaviorSanitizer) in build/fuzz and runs them
+# side by side, each for SECONDS (default 60) on its corpus, then shows what
+# each printed (kept in build/fuzz/logs/<target>.log). The corpus starts from
+# the seeds in tests/fuzz/corpus/<target>/ and grows in
+# build/fuzz/corpus/<target>/ from run to run; an input that finds a fault is
+# saved as build/fuzz/findings/<target>-crash-..., and the script exits
+# non-zero.
 # With --seeds each target starts from the seeds alone, in a corpus of its
 # own that is emptied first (build/fuzz/seed-run/<target>/): libFuzzer first
 # runs every input of its corpus whatever the time it is given, so a grown
@@ -46,18 +48,28 @@ targets=(launcher_parsing hostile_pc connect_dialog)
 ensure_packages cmake ninja-build "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1
 
 cmake -S . -B build/fuzz -G Ninja -DPLAXINOW_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
-  cmake --build build/fuzz -j "$(nproc)" --target "${targets[@]/%/_fuzzer}" || exit 1
+  cmake --build build/fuzz --target "${targets[@]/%/_fuzzer}" || exit 1
 
-mkdir -p build/fuzz/findings
-failed=()
+mkdir -p build/fuzz/findings build/fuzz/logs
+runs=()
 for target in "${targets[@]}"; do
   corpus="${corpora}/${target}"
   mkdir -p "$corpus"
   cp -n tests/fuzz/corpus/"${target}"/* "$corpus"/
-  echo "=== fuzzing ${target} for ${seconds} s"
   # -timeout: an input that runs this long in real time hangs the launcher.
-  if ! "build/fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=30 -max_len=2048 \
-      -print_final_stats=1 -artifact_prefix="build/fuzz/findings/${target}-" "$corpus"; then
+  "build/fuzz/tests/fuzz/${target}_fuzzer" -max_total_time="$seconds" -timeout=30 -max_len=2048 \
+    -print_final_stats=1 -artifact_prefix="build/fuzz/findings/${target}-" "$corpus" \
+    >"build/fuzz/logs/${target}.log" 2>&1 &
+  runs+=("$!")
+done
+failed=()
+for index in "${!targets[@]}"; do
+  target="${targets[$index]}"
+  wait "${runs[$index]}"
+  status=$?
+  echo "=== fuzzing ${target} for ${seconds} s"
+  cat "build/fuzz/logs/${target}.log"
+  if [ "$status" -ne 0 ]; then
     failed+=("$target")
   fi
 done

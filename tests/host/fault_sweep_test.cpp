@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -604,28 +605,30 @@ constexpr Fault kFamilies[] = {
 };
 static_assert(sizeof(kFamilies) / sizeof(kFamilies[0]) == win95::kFaultFamilies, "every family is swept");
 
-TEST(FaultSweep, EveryCallOfEveryRoadFailsInTurn) {
+// One test for each road, so that the roads are swept side by side.
+class FaultSweep : public ::testing::TestWithParam<size_t> {};
+
+TEST_P(FaultSweep, EveryCallOfTheRoadFailsInTurn) {
+  const Road& road = Roads()[GetParam()];
   Problems problems;
   int runs = 0, callsFailed = 0;
   int failedByFamily[win95::kFaultFamilies] = {};
-  for (const Road& road : Roads()) {
-    const RoadOutcome clean = RunRoad(road, std::nullopt, 0);
-    ++runs;
-    const auto cleanProblems = FindProblems(road, clean, clean);
-    ASSERT_TRUE(cleanProblems.empty()) << "the road itself fails: " << cleanProblems.front();
-    for (Fault family : kFamilies) {
-      for (int number = 1;; ++number) {
-        const RoadOutcome outcome = RunRoad(road, family, number);
-        ++runs;
-        if (!outcome.failed) break;
-        ++callsFailed;
-        ++failedByFamily[static_cast<size_t>(family)];
-        const auto found = FindProblems(road, outcome, clean);
-        problems.insert(problems.end(), found.begin(), found.end());
-      }
+  const RoadOutcome clean = RunRoad(road, std::nullopt, 0);
+  ++runs;
+  const auto cleanProblems = FindProblems(road, clean, clean);
+  ASSERT_TRUE(cleanProblems.empty()) << "the road itself fails: " << cleanProblems.front();
+  for (Fault family : kFamilies) {
+    for (int number = 1;; ++number) {
+      const RoadOutcome outcome = RunRoad(road, family, number);
+      ++runs;
+      if (!outcome.failed) break;
+      ++callsFailed;
+      ++failedByFamily[static_cast<size_t>(family)];
+      const auto found = FindProblems(road, outcome, clean);
+      problems.insert(problems.end(), found.begin(), found.end());
     }
   }
-  std::printf("fault sweep: %zu roads, %d runs, %d calls failed, %zu problems\n", Roads().size(), runs, callsFailed,
+  std::printf("fault sweep of \"%s\": %d runs, %d calls failed, %zu problems\n", road.name, runs, callsFailed,
               problems.size());
   for (Fault family : kFamilies) {
     std::printf("  %s: %d calls failed\n", win95::FaultName(family), failedByFamily[static_cast<size_t>(family)]);
@@ -635,5 +638,23 @@ TEST(FaultSweep, EveryCallOfEveryRoadFailsInTurn) {
   for (size_t i = 0; i < problems.size() && i < 40; ++i) report += "  " + problems[i] + "\n";
   EXPECT_TRUE(problems.empty()) << problems.size() << " problems, the first ones:\n" << report;
 }
+
+// The test's name is the road's: its letters and digits, each run of
+// anything else an underscore.
+std::string RoadTestName(const ::testing::TestParamInfo<size_t>& info) {
+  std::string name;
+  for (const char* c = Roads()[info.param].name; *c != '\0'; ++c) {
+    const bool kept = std::isalnum(static_cast<unsigned char>(*c)) != 0;
+    if (kept) {
+      name += *c;
+    } else if (!name.empty() && name.back() != '_') {
+      name += '_';
+    }
+  }
+  if (!name.empty() && name.back() == '_') name.pop_back();
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRoad, FaultSweep, ::testing::Range<size_t>(0, Roads().size()), RoadTestName);
 
 }  // namespace

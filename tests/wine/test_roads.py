@@ -56,6 +56,11 @@ STAGE_1_OPENING = "We have successfully installed the drivers required to make a
 MODEM_CAPTION = "Install Modem"
 MODEM_OPENING = "To play games over Plaxium, you need to have a modem installed."
 MODEM_WIZARD_CAPTION = "Install New Modem"
+# The launcher looks for the modem wizard's window every 100 ms and waits for
+# the process that shows it; a wizard closed before it has looked is not
+# waited for, and the launcher goes on only after its 30 s search. A person
+# reads the wizard for longer than that before clicking.
+WIZARD_READING_S = 1
 CONNECT_CAPTION = "Select Internet Service Connection"
 SERVICE_LIST, USER_NAME, PASSWORD, DIAL_STATUS = 1024, 1000, 1001, 1012
 MESSAGE_TEXT = 65535
@@ -408,6 +413,8 @@ def road_offline_first_run(side):
         if not road.read_text(MODEM_CAPTION, MESSAGE_TEXT).startswith(MODEM_OPENING):
             raise Failure("modem message: %r" % road.read_text(MODEM_CAPTION, MESSAGE_TEXT))
         road.play(MODEM_CAPTION, ["click", OK, "wait-gone"])
+        road.play(MODEM_WIZARD_CAPTION, ["wait"])
+        time.sleep(WIZARD_READING_S)
         road.play(MODEM_WIZARD_CAPTION, ["click", OK, "wait-gone"])
         expect_equal("service offered", road.read_text(CONNECT_CAPTION, SERVICE_LIST), PROVIDER_ENTRY)
         expect_equal("stored user name", road.read_text(CONNECT_CAPTION, USER_NAME), ACCOUNT_USER_NAME)

@@ -1,9 +1,8 @@
 """A 32-bit Wine prefix set to Windows 95, in which the launcher runs.
 
-One base prefix is made per test run (its first start takes seconds) and
-copied for each road, so that every road starts from the same fresh PC; a
-road on another Windows version copies a base of that version, made once
-from the first by changing the version it claims. A
+A base prefix is made once (its first start takes seconds; see
+base_prefixes.py) and every road's prefix is laid over it
+(prefix_layers.py), so that every road starts from the same fresh PC. A
 road's prefix keeps its wineserver running between the steps of the road and
 stops it at the end, which is when the server writes the registry files that
 the checks read back.
@@ -255,14 +254,3 @@ def copy_prefix(base, path):
         shutil.rmtree(path)
     shutil.copytree(base.path, path, symlinks=True)
     return Prefix(path, base.display)
-
-
-def copy_prefix_claiming(base, path, version):
-    """A copy of the base prefix at path that claims another Windows version
-    (Wine's name for it, see WINDOWS_95), its wineserver stopped."""
-    prefix = copy_prefix(base, path)
-    try:
-        prefix.import_registry("REGEDIT4\n\n" + WINDOWS_VERSION_SETTING.format(version=version))
-    finally:
-        prefix.stop_server()
-    return prefix

@@ -1,11 +1,12 @@
-"""What the Wine tests share in one run: the Windows build they test, a work
-folder, the display, the isolated network, and the base prefixes (one per
-Windows version) that the tests copy."""
+"""What the Wine tests of one process share: the Windows build they test, a
+work folder, the display, the isolated network, and the base prefixes (one
+per Windows version) that the tests' prefixes are laid over."""
 
 import os
 import shutil
 
-import browser_standin
+import base_prefixes
+import prefix_layers
 import wine_prefix
 
 
@@ -24,7 +25,8 @@ class WineSide:
         self.work_dir = os.path.abspath(work_dir)
         self.display = display
         self.network = network
-        self._bases = {}
+        self._bases = base_prefixes.BasePrefixes(self.build_dir, display.name)
+        self._prefixes = []
         if os.path.exists(self.work_dir):
             shutil.rmtree(self.work_dir)
         os.makedirs(self.work_dir)
@@ -36,27 +38,26 @@ class WineSide:
         return path
 
     def new_prefix(self, name, version=wine_prefix.WINDOWS_95):
-        """A fresh copy of the base prefix of that Windows version (Wine's
-        name for it), made on first use: a PC with a web browser installed."""
-        return wine_prefix.copy_prefix(self._base(version), os.path.join(self.work_dir, name, "prefix"))
-
-    def _base(self, version):
-        if wine_prefix.WINDOWS_95 not in self._bases:
-            base = wine_prefix.make_base_prefix(os.path.join(self.work_dir, "base-prefix"), self.display.name)
-            browser_standin.install(base, self.build_dir)
-            self._bases[wine_prefix.WINDOWS_95] = base
-        if version not in self._bases:
-            self._bases[version] = wine_prefix.copy_prefix_claiming(
-                self._bases[wine_prefix.WINDOWS_95], os.path.join(self.work_dir, "base-prefix-" + version), version)
-        return self._bases[version]
+        """A fresh prefix of that Windows version (Wine's name for it), laid
+        over its base: a PC with a web browser installed."""
+        path = os.path.join(self.work_dir, name, "prefix")
+        prefix = prefix_layers.lay_over(self._bases.layers(version), path, self.display.name)
+        if path not in self._prefixes:
+            self._prefixes.append(path)
+        return prefix
 
     def close(self):
-        """Removes the base prefixes; the folders of failed tests stay."""
-        for base in self._bases.values():
-            shutil.rmtree(base.path, ignore_errors=True)
-        self._bases = {}
+        """Takes the prefixes off their bases; the folders of failed tests
+        stay, each prefix as its changes."""
+        for path in self._prefixes:
+            prefix_layers.unmount(path)
+        self._prefixes = []
 
     def discard(self, name):
         """Removes a test's folder once it has passed (a failed one is kept to
         be looked at)."""
-        shutil.rmtree(os.path.join(self.work_dir, name), ignore_errors=True)
+        folder = os.path.join(self.work_dir, name)
+        for path in [path for path in self._prefixes if path.startswith(folder + os.sep)]:
+            prefix_layers.remove(path)
+            self._prefixes.remove(path)
+        shutil.rmtree(folder, ignore_errors=True)
