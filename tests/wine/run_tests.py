@@ -9,7 +9,7 @@ of the NAMEs (a road's or any other test's name, as the lines below print
 it). The tests run side by side on workers (wine_worker.py), one for every
 CORES_PER_WORKER processor cores, each in a network of its own
 (isolated_network.py), so that nothing the tests start reaches another
-machine, and on a display of its own. Prints a line per test as it ends,
+machine, and on a virtual display of its own. Prints a line per test as it ends,
 "PASS <test> (<seconds> s): <what was seen>" or "FAIL <test> (<seconds>
 s): <why>", then "N passed, N failed in S s on W workers"; exits with 1 when
 any test failed. Work files go to WINDOWS_BUILD_DIR/wine-tests/<worker>;
@@ -27,6 +27,7 @@ import threading
 import time
 
 import isolated_network
+import wine_prefix
 import wine_tests
 
 WORKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "wine_worker.py")
@@ -126,6 +127,7 @@ def main(arguments):
     started = time.monotonic()
     build_dir = os.path.abspath(options.build_dir)
     work_dir = os.path.join(build_dir, "wine-tests")
+    wine_prefix.end_processes_in(work_dir)
     shutil.rmtree(work_dir, ignore_errors=True)
     run = Run(options.names)
     workers = [Worker(build_dir, os.path.join(work_dir, str(number + 1)))

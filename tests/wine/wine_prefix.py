@@ -11,6 +11,7 @@ the checks read back.
 import os
 import re
 import shutil
+import signal
 import subprocess
 import tempfile
 import time
@@ -148,22 +149,8 @@ class Prefix:
     def running_processes(self):
         """The programs of running_programs as (Linux process id, command
         line)."""
-        marker = ("WINEPREFIX=" + self.path).encode()
-        programs = []
-        for process in os.listdir("/proc"):
-            if not process.isdigit():
-                continue
-            try:
-                with open(os.path.join("/proc", process, "environ"), "rb") as environ:
-                    if marker not in environ.read().split(b"\0"):
-                        continue
-                with open(os.path.join("/proc", process, "cmdline"), "rb") as cmdline:
-                    command = cmdline.read().split(b"\0")[0].decode("utf-8", errors="replace")
-            except OSError:
-                continue
-            if WINDOWS_PROGRAM.match(command) and not WINE_OWN_PROGRAM.match(command):
-                programs.append((int(process), command))
-        return programs
+        return [(process, command) for process, command in _processes_of_prefixes(lambda path: path == self.path)
+                if WINDOWS_PROGRAM.match(command) and not WINE_OWN_PROGRAM.match(command)]
 
     def wait_for_programs(self, timeout_s):
         """Waits until no program of running_programs is left, and a moment
@@ -224,6 +211,38 @@ class Prefix:
         if code != 0:
             raise WineError("%s failed with %d: %s" % (what, code, output.strip()[-400:]))
         return output
+
+
+def _processes_of_prefixes(chosen):
+    """(Linux process id, first word of the command line) of every process
+    that Wine runs for a prefix whose path chosen(path) accepts."""
+    processes = []
+    for process in os.listdir("/proc"):
+        if not process.isdigit():
+            continue
+        try:
+            with open(os.path.join("/proc", process, "environ"), "rb") as environ:
+                settings = environ.read().split(b"\0")
+            paths = [setting[len(b"WINEPREFIX="):].decode("utf-8", errors="replace") for setting in settings
+                     if setting.startswith(b"WINEPREFIX=")]
+            if not paths or not chosen(paths[0]):
+                continue
+            with open(os.path.join("/proc", process, "cmdline"), "rb") as cmdline:
+                command = cmdline.read().split(b"\0")[0].decode("utf-8", errors="replace")
+        except OSError:
+            continue
+        processes.append((int(process), command))
+    return processes
+
+
+def end_processes_in(folder):
+    """Ends every process of the prefixes in the folder: what a run that was
+    itself ended at once (killed, say) left running there."""
+    for process, _ in _processes_of_prefixes(lambda path: path.startswith(os.path.join(folder, ""))):
+        try:
+            os.kill(process, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
 
 
 def make_base_prefix(path, display):

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """One worker of the Wine side (run_tests.py starts them): it runs tests of
-wine_tests.py in an isolated network and on a display of its own.
+wine_tests.py in an isolated network and on a virtual display of its own.
 
 Usage: wine_worker.py WINDOWS_BUILD_DIR WORK_DIR
 
@@ -13,6 +13,7 @@ files go to WORK_DIR; those of a failed test are kept.
 
 import json
 import os
+import subprocess
 import sys
 import time
 import traceback
@@ -24,8 +25,24 @@ import wine_prefix
 import wine_tests
 from wine_side import Failure, WineSide
 
+X_SOCKETS = "/tmp/.X11-unix"
 # What a test may raise for a plain failure: its message is the reason.
 EXPECTED_FAILURES = (Failure, ui_driver.UiFailure, wine_prefix.WineError, OSError)
+
+
+def own_x_sockets():
+    """Gives this worker's mount namespace a folder of X sockets of its own.
+    The workers' virtual displays all take the first free display number,
+    and an X server makes its socket there in place of any that was there
+    before: in a shared folder the workers would take each other's sockets
+    (and those of any other X server on the machine)."""
+    try:
+        os.mkdir(X_SOCKETS)
+        os.chmod(X_SOCKETS, 0o1777)
+    except FileExistsError:
+        pass
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "tmpfs", X_SOCKETS], stdin=subprocess.DEVNULL,
+                   check=True)
 
 
 def run_one(side, test):
@@ -43,6 +60,7 @@ def main(arguments):
         sys.exit(__doc__.strip())
     build_dir, work_dir = arguments
     network = isolated_network.enter([os.path.abspath(__file__)] + arguments)
+    own_x_sockets()
     results = os.fdopen(os.dup(sys.stdout.fileno()), "w", buffering=1)
     os.dup2(sys.stderr.fileno(), sys.stdout.fileno())
     tests = dict(wine_tests.TESTS)
