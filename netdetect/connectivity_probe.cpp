@@ -18,6 +18,7 @@ ConnectivityProbe::ConnectivityProbe(CWnd& window) : m_window(window) {}
 
 void ConnectivityProbe::Reset() {
   Stop();
+  ReleaseWinsock();
   m_nProbeStarts = 0;
 }
 
@@ -25,9 +26,15 @@ ProbeStart ConnectivityProbe::Start() {
   if (m_hLookup != nullptr) return kProbeRunning;
   ++m_nProbeStarts;
   if (!m_winsock.IsBound() && !m_winsock.Bind()) return kProbeNotStarted;
-  WSADATA startup = {};
-  if (m_winsock.Startup(kWinsockVersion, &startup) != 0) return kProbeNotStarted;
-  if (startup.wVersion < kWinsockVersion) return kProbeNotStarted;
+  if (!m_bStartedUp) {
+    WSADATA startup = {};
+    if (m_winsock.Startup(kWinsockVersion, &startup) != 0) return kProbeNotStarted;
+    if (startup.wVersion < kWinsockVersion) {
+      m_winsock.Cleanup();
+      return kProbeNotStarted;
+    }
+    m_bStartedUp = true;
+  }
   m_nTicks = 0;
   // Cleared, the buffer holds a host entry only once this lookup has written one.
   memset(m_lookupBuffer, 0, sizeof(m_lookupBuffer));
@@ -51,9 +58,13 @@ void ConnectivityProbe::Stop() {
     m_winsock.CancelAsyncRequest(m_hLookup);
     m_hLookup = nullptr;
   }
-  if (m_winsock.IsBound()) m_winsock.Cleanup();
-  m_winsock.Unbind();
   m_probeDlg.Release();
+}
+
+void ConnectivityProbe::ReleaseWinsock() {
+  if (m_bStartedUp) m_winsock.Cleanup();
+  m_bStartedUp = false;
+  m_winsock.Unbind();
 }
 
 ProbeAnswer ConnectivityProbe::TakeAnswer(WPARAM wParam, LPARAM lParam) const {

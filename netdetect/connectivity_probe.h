@@ -42,7 +42,10 @@ class ConnectivityProbe {
 
   // The probe of `window`, which must outlive it.
   explicit ConnectivityProbe(CWnd& window);
-  ~ConnectivityProbe() { Stop(); }
+  ~ConnectivityProbe() {
+    Stop();
+    ReleaseWinsock();
+  }
   ConnectivityProbe(const ConnectivityProbe&) = delete;
   ConnectivityProbe& operator=(const ConnectivityProbe&) = delete;
 
@@ -53,8 +56,11 @@ class ConnectivityProbe {
   // lookup or the timer refused), so that a start after a failed one is a
   // repeat.
   ProbeStart Start();
-  // Kills the timer, cancels the lookup, releases Winsock and deletes the
-  // progress dialog. A stopped probe stops again without effect.
+  // Kills the timer, cancels the lookup and deletes the progress dialog. A
+  // stopped probe stops again without effect. Winsock stays started and
+  // loaded until the probe goes (or is Reset): Winsock's own lookup thread
+  // may still be inside the library just after it posted its answer, and a
+  // library freed under it takes the launcher down (seen under Wine).
   void Stop();
   bool IsRunning() const { return m_hLookup != nullptr; }
   // How many starts there were since the last Reset, failed ones too.
@@ -71,8 +77,12 @@ class ConnectivityProbe {
   ProbeTick Tick();
 
  private:
+  // Ends the use of Winsock and frees the library.
+  void ReleaseWinsock();
+
   CWnd& m_window;
-  WinsockBinding m_winsock;          // Winsock while a probe runs
+  WinsockBinding m_winsock;          // Winsock from the first start until the probe goes
+  bool m_bStartedUp = false;         // WSAStartup succeeded and awaits its WSACleanup
   HANDLE m_hLookup = nullptr;        // the outstanding host-name lookup
   char m_lookupBuffer[1024] = {};    // receives the lookup's host entry; cleared at each start
   UINT_PTR m_nTimerId = 0;           // the probe's one-second timer

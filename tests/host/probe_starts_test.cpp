@@ -64,29 +64,34 @@ class RecordingHost : public SequenceHost {
 TEST(ProbeStarts, AStartWhileALookupIsOutstandingChangesNothing) {
   OnlinePc home;
   home.pc.winsock().NeverAnswer();
-  RunSteps(home, [](ConnectivityProbe& probe, CWnd&) {
+  RunSteps(home, [&home](ConnectivityProbe& probe, CWnd&) {
     EXPECT_EQ(probe.Start(), kProbeRunning);
     EXPECT_EQ(probe.Start(), kProbeRunning);
     EXPECT_EQ(probe.Starts(), 1);
     probe.Stop();
     probe.Stop();
     EXPECT_FALSE(probe.IsRunning());
+    // Winsock's lookup thread may still be inside the library after its
+    // answer: the library stays loaded, and started, until the probe goes.
+    EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 1);
+    EXPECT_TRUE(home.pc.winsock().Cleanups().empty());
   });
 
   EXPECT_EQ(home.pc.winsock().Startups().size(), 1u);
   EXPECT_EQ(home.pc.winsock().Lookups().size(), 1u);
   EXPECT_EQ(home.pc.winsock().Cancels().size(), 1u);
-  // The second stop finds nothing to cancel, no Winsock to clean up.
+  // The second stop finds nothing to cancel; Winsock is cleaned up once, as
+  // the probe goes.
   EXPECT_EQ(home.pc.winsock().Cleanups().size(), 1u);
   EXPECT_EQ(home.pc.libraries().ReferenceCount("wsock32.dll"), 0);
 }
 
 // Two failed probes: only the second failure is told, and the sequence then
 // ends the dialog without running anything. A second start that cannot
-// start at all (Winsock gone meanwhile) is a repeat too.
+// start at all (Winsock refuses its lookup) is a repeat too.
 TEST(ProbeStarts, OnlyARepeatedFailureIsTold) {
   for (bool secondStarts : {true, false}) {
-    SCOPED_TRACE(secondStarts ? "the second probe fails" : "the second probe cannot start");
+    SCOPED_TRACE(secondStarts ? "the second probe fails" : "the second probe cannot start: Winsock refuses its lookup");
     OnlinePc home;
     home.pc.winsock().AnswerLookups(100, win95::kWsaHostNotFound);
     ProbeResult first = kProbeConnected;
@@ -99,7 +104,7 @@ TEST(ProbeStarts, OnlyARepeatedFailureIsTold) {
       probe.Stop();
       first = sequence.CheckProbeResult({false, probe.Starts()});
       EXPECT_TRUE(home.pc.screen().messageBoxes().empty());
-      if (!secondStarts) home.pc.winsock().Remove();
+      if (!secondStarts) home.pc.winsock().FailLookupCall();
       EXPECT_EQ(probe.Start(), secondStarts ? kProbeRunning : kProbeNotStarted);
       probe.Stop();
       EXPECT_EQ(probe.Starts(), 2);
