@@ -7,6 +7,7 @@
 
 #include "netdetect/modems.h"
 #include "res/resource.h"
+#include "support/answering_window.h"
 #include "support/launcher_pc.h"
 #include "support/uptime.h"
 #include "win95/clock.h"
@@ -146,31 +147,17 @@ TEST(Modems, TheLauncherKeepsAnsweringWhileTheWizardIsUp) {
   play.showAfterMs = 10000;
   play.closeAfterMs = 20000;
   home.InstallControlPanel(play);
-  static std::vector<DWORD> delivered;
-  delivered.clear();
-  std::vector<DWORD> posted;
-  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home, &posted] {
-    const HWND window = CreateDialogParamA(
-        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr,
-        [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
-          if (message == WM_APP) delivered.push_back(GetTickCount());
-          return FALSE;
-        },
-        0);
-    ASSERT_NE(window, nullptr);
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home] {
     // The first while the wizard is looked for, the second while it is up.
-    for (DWORD at : {3000u, 15000u}) {
-      home.pc.clock().Schedule(at, [window, &posted] {
-        posted.push_back(GetTickCount());
-        PostMessageA(window, WM_APP, 0, 0);
-      });
-    }
+    const testpc::AnsweringWindow answering(home.pc, {3000u, 15000u});
+    ASSERT_NE(answering.window(), nullptr);
     EXPECT_EQ(RunModemWizard(), 1);
-    DestroyWindow(window);
+    ASSERT_EQ(answering.posted().size(), 2u);
+    ASSERT_EQ(answering.delivered().size(), 2u) << "both dispatched before the wizard was closed";
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_LE(answering.delivered()[i] - answering.posted()[i], 250u) << "message " << i;
+    }
   });
-  ASSERT_EQ(posted.size(), 2u);
-  ASSERT_EQ(delivered.size(), 2u) << "both dispatched before the wizard was closed";
-  for (size_t i = 0; i < posted.size(); ++i) EXPECT_LE(delivered[i] - posted[i], 250u) << "message " << i;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "common/media.h"
 #include "res/resource.h"
 #include "steps/product_setup.h"
+#include "support/answering_window.h"
 #include "support/online_pc.h"
 
 namespace {
@@ -160,32 +161,19 @@ TEST(ProductSetup, TheLauncherKeepsAnsweringWhileTheSetupWindowIsUp) {
   run.windowAfterMs = 2000;
   run.windowForMs = 60000;
   home.InstallSetupProgram(run);
-  static std::vector<DWORD> delivered;
-  delivered.clear();
-  std::vector<DWORD> posted;
-  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home, &posted] {
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&home] {
     ASSERT_EQ(LocateMedia(), 1);
-    const HWND window = CreateDialogParamA(
-        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDD_INSTALL), nullptr,
-        [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR {
-          if (message == WM_APP) delivered.push_back(GetTickCount());
-          return FALSE;
-        },
-        0);
-    ASSERT_NE(window, nullptr);
-    for (DWORD at : {20000u, 45000u}) {
-      home.pc.clock().Schedule(at, [window, &posted] {
-        EXPECT_NE(FindWindowA(nullptr, testpc::kSetupWindowTitle), nullptr) << "posted while the window is up";
-        posted.push_back(GetTickCount());
-        PostMessageA(window, WM_APP, 0, 0);
-      });
+    const testpc::AnsweringWindow answering(home.pc, {20000u, 45000u}, [] {
+      EXPECT_NE(FindWindowA(nullptr, testpc::kSetupWindowTitle), nullptr) << "posted while the window is up";
+    });
+    ASSERT_NE(answering.window(), nullptr);
+    EXPECT_EQ(RunProductSetup(answering.window()), 1);
+    ASSERT_EQ(answering.posted().size(), 2u);
+    ASSERT_EQ(answering.delivered().size(), 2u) << "both dispatched before the wait ended";
+    for (size_t i = 0; i < 2; ++i) {
+      EXPECT_LE(answering.delivered()[i] - answering.posted()[i], 250u) << "message " << i;
     }
-    EXPECT_EQ(RunProductSetup(window), 1);
-    DestroyWindow(window);
   });
-  ASSERT_EQ(posted.size(), 2u);
-  ASSERT_EQ(delivered.size(), 2u) << "both dispatched before the wait ended";
-  for (size_t i = 0; i < posted.size(); ++i) EXPECT_LE(delivered[i] - posted[i], 250u) << "message " << i;
 }
 
 }  // namespace
