@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "netdetect/modems.h"
-#include "res/resource.h"
 #include "support/answering_window.h"
 #include "support/launcher_pc.h"
 #include "support/uptime.h"

@@ -3,10 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "common/media.h"
-#include "res/resource.h"
 #include "steps/product_setup.h"
 #include "support/answering_window.h"
 #include "support/online_pc.h"
