@@ -26,13 +26,14 @@ while [ "$#" -gt 0 ]; do
   esac
 done
 source scripts/packages.sh
+source scripts/configure.sh
 
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}"
 
 # The build's output is shown only when it fails, so that the table stands alone.
 mkdir -p build
 log=build/benchmark-build.log
-if ! { cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake &&
+if ! { configure_build build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake &&
        cmake --build build/windows -j "$(nproc)"; } >"$log" 2>&1; then
   cat "$log" >&2
   echo "benchmark.sh: the Windows build failed" >&2

@@ -18,10 +18,11 @@ case "${1:-}" in
   *) refuse_argument "unknown argument: $1" ;;
 esac
 source scripts/packages.sh
+source scripts/configure.sh
 
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}"
 
-cmake -S . -B build/windows -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
+configure_build build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
 cmake --build build/windows -j "$(nproc)" --target PlaxiNow pxnetsue setup opener uidriver rasapi32 psisetup rnaph control modemwiz
 
 exec python3 scripts/demo.py build/windows demo-screenshots --pictures docs/pictures

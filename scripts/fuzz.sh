@@ -37,6 +37,7 @@ for argument in "$@"; do
   esac
 done
 source scripts/packages.sh
+source scripts/configure.sh
 
 corpora=build/fuzz/corpus
 if [ "$seeds_only" -eq 1 ]; then
@@ -47,7 +48,7 @@ targets=(launcher_parsing hostile_pc connect_dialog)
 
 ensure_packages cmake ninja-build "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1
 
-cmake -S . -B build/fuzz -G Ninja -DPLAXINOW_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+configure_build build/fuzz -DPLAXINOW_FUZZ=ON -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
   cmake --build build/fuzz --target "${targets[@]/%/_fuzzer}" || exit 1
 
 mkdir -p build/fuzz/findings build/fuzz/logs

@@ -20,6 +20,7 @@ case "${1:-}" in
   *) refuse_argument "unknown argument: $1" ;;
 esac
 source scripts/packages.sh
+source scripts/configure.sh
 
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}" "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1
 
@@ -46,7 +47,7 @@ fail() {
 build_and_test() {
   local name="$1" dir="$2"
   shift 2
-  if cmake -S . -B "$dir" -G Ninja "$@" && cmake --build "$dir"; then
+  if configure_build "$dir" "$@" && cmake --build "$dir"; then
     ctest --test-dir "$dir" --output-on-failure || fail "${name} tests"
   else
     fail "${name} build"
