@@ -1,8 +1,8 @@
 """A program's start as first_window.exe in the prefix takes it: the time to
 its first window shown, that window's caption, and the program's resident
 memory while the window is up. The launcher on the benchmark's road (from its
-folder on C:) and on the welcome road (from the CD), and message_box.exe,
-which shows nothing but a message box."""
+folder on C:) and on the welcome road (as AutoPlay starts it from the CD),
+and message_box.exe, which shows nothing but a message box."""
 
 import collections
 import os
@@ -11,12 +11,13 @@ import subprocess
 import tempfile
 import time
 
+import cd_drive
+import test_roads
 from processor_time import find_process
 from wine_side import Failure
 
 FIRST_WINDOW = os.path.join("benchmark", "first_window.exe")
 MESSAGE_BOX = os.path.join("benchmark", "message_box.exe")
-LAUNCHER_FOLDER = r"C:\PlaxiNow"
 CD_ROOT = "D:\\"
 TIMEOUT_S = 90
 POLL_S = 0.01
@@ -72,12 +73,12 @@ def _first_window(road, folder, program):
 
 def launcher(road):
     """The launcher from its folder on C:, as the road placed it."""
-    return _first_window(road, LAUNCHER_FOLDER, LAUNCHER_FOLDER + r"\PlaxiNow.exe")
+    return _first_window(road, test_roads.HARD_DISK, road.command)
 
 
 def launcher_from_cd(road):
-    """The launcher from the root of the CD, where the road placed it."""
-    return _first_window(road, CD_ROOT, CD_ROOT + "PlaxiNow.exe")
+    """The program that the road's CD names for AutoPlay, from the CD's root."""
+    return _first_window(road, CD_ROOT, cd_drive.autoplay_command(road.drive))
 
 
 def message_box(road):

@@ -9,10 +9,9 @@ start of the message box, which pays for what Wine sets up again after a
 windowless program (its desktop process ends while nothing shows a window),
 and two pairs, the launcher beside the message box, in an order that
 alternates from round to round: the launcher from its folder on C:, whose
-first window is the stage greeting, and the launcher as first run from the CD
-with PLAXINOW.INI beside it, whose first window is the welcome dialog. The
-launcher goes onto the CD only for the second pair, so that the first pair's
-starts find no configuration file there."""
+first window is the stage greeting, and the launcher as AutoPlay starts it
+from the sample CD's image in D:, with the CD's PLAXINOW.INI beside it, whose
+first window is the welcome dialog."""
 
 import collections
 
@@ -50,7 +49,7 @@ def run(side, number):
     first."""
     name = "round-%d" % number
     launcher_first = number % 2 == 1
-    road = test_roads.Road(side, name, cd_in_drive=True, presets=PRESETS,
+    road = test_roads.Road(side, name, cd_in_drive=True, start=test_roads.HARD_DISK, presets=PRESETS,
                            lookups=isolated_network.InHosts(test_roads.PROBE_HOST))
     with road:
         launcher_wait = waiting.check_delay(waiting.launcher(road), DELAY_MS / 1000)
@@ -58,7 +57,6 @@ def run(side, number):
         first_window.message_box(road)
         launcher_start, message_box_start = _pair(launcher_first, lambda: first_window.launcher(road),
                                                   lambda: first_window.message_box(road))
-        sample_media.place_launcher(side.build_dir, road.drive, test_roads.WEB_LAUNCH_CONFIGURATION)
         welcome_start, welcome_message_box_start = _pair(launcher_first, lambda: first_window.launcher_from_cd(road),
                                                          lambda: first_window.message_box(road))
     road.passed()

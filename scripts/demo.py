@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The launcher's demonstration: PlaxiNow.exe under Wine set to Windows 95,
-started as D:\\PlaxiNow.exe from the sample CD, with PLAXINOW.INI beside it so
-that the welcome dialog greets the user, on a PC that is already online: a
+started from the sample CD's image in drive D: as AutoPlay starts it, with
+the CD's PLAXINOW.INI beside it so that the welcome dialog greets the user,
+on a PC that is already online: a
 web browser is installed (testbed's opener.exe, which records what the shell
 hands it), and the network's name server answers the lookup of the service's
 host after a few seconds, so that the probe's progress dialog shows while it
@@ -39,6 +40,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "wine"))
 
 import browser_standin  # noqa: E402
+import cd_drive  # noqa: E402
 import dial_up_standin  # noqa: E402
 import display  # noqa: E402
 import isolated_network  # noqa: E402
@@ -97,7 +99,8 @@ WITHOUT_CD = [
     Step("cd-prompt", "Plaxium Install", ["click", "2", "wait-gone"], ui_driver.DIALOG_CLASS),
 ]
 
-# The first start on a PC without Internet access, up to the restart.
+# The first start on a PC without Internet access, up to the restart message
+# (restart_message).
 OFFLINE_FIRST_START = [
     Step(None, "Connect to Plaxium", ["check", "1000", "click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
     Step(None, "Plaxium Installation", ["click", "1"], ui_driver.DIALOG_CLASS),
@@ -107,8 +110,14 @@ OFFLINE_FIRST_START = [
          ui_driver.DIALOG_CLASS),
     Step("installing-drivers", "Plaxium Installation", ["wait-gone"], ui_driver.DIALOG_CLASS, False),
     Step(None, "Plaxium Install", ["click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
-    Step("restart-message", "PlaxiNow", ["click", "1"], ui_driver.DIALOG_CLASS),
 ]
+
+
+
+def restart_message(launcher_title):
+    """The restart message, whose caption is the launcher's title."""
+    return Step("restart-message", launcher_title, ["click", "1"], ui_driver.DIALOG_CLASS)
+
 
 # After the restart, the launcher started again at the log-on, up to the
 # connection dialog.
@@ -133,9 +142,8 @@ class Demo:
         if os.path.exists(self.work_dir):
             shutil.rmtree(self.work_dir)
         self.cd = os.path.join(self.work_dir, "cd")
-        sample_media.stage_cd(self.build_dir, self.cd)
-        sample_media.place_launcher(self.build_dir, self.cd,
-                                    sample_media.configuration_text("WEB_LAUNCH", sample_media.SERVICE_ADDRESS))
+        cd_drive.insert(sample_media.sample_image(self.build_dir, os.path.join(self.work_dir, "sample-cd")), self.cd)
+        self.autoplay = cd_drive.autoplay_command(self.cd)
         print("Making a Windows 95 prefix with a web browser and the sample CD in drive D: ...", flush=True)
         self.prefix = wine_prefix.make_base_prefix(os.path.join(self.work_dir, "prefix"), screen.name)
         browser_standin.install(self.prefix, self.build_dir)
@@ -153,7 +161,7 @@ class Demo:
         self.prefix.start_server()
         try:
             with self.network.lookups(self.online):
-                self.prefix.start([r"D:\PlaxiNow.exe"], cwd=self.cd).wait()
+                self.prefix.start([self.autoplay], cwd=self.cd).wait()
                 self.prefix.wait_for_programs(STARTED_PROGRAMS_END_TIMEOUT_S)
         finally:
             self.prefix.stop_server()
@@ -185,7 +193,7 @@ class Demo:
             ui_driver.play(prefix, self.build_dir, step.caption, step.actions, step.window_class)
 
     def play_first_start(self):
-        self.play(r"D:\PlaxiNow.exe", self.cd, FIRST_START, self.online)
+        self.play(self.autoplay, self.cd, FIRST_START, self.online)
         self.report_opened()
 
     def play_without_cd(self):
@@ -209,8 +217,8 @@ class Demo:
                 dial_up_standin.dial_settings(dial_up_standin.CONNECTING_DIAL, DIAL_STEP_MS,
                                               prefix.windows_path(connection_file))]))
             with self.network.lookups(lookups):
-                launcher = prefix.start([r"D:\PlaxiNow.exe"], cwd=self.cd)
-                self.answer(prefix, OFFLINE_FIRST_START)
+                launcher = prefix.start([self.autoplay], cwd=self.cd)
+                self.answer(prefix, OFFLINE_FIRST_START + [restart_message(sample_media.launcher_title(self.autoplay))])
                 launcher.wait(timeout=LAUNCHER_END_TIMEOUT_S)
                 print("  Windows restarts; at the log-on the launcher starts again", flush=True)
                 resumed = windows_logon.log_on(prefix, windows_logon.restart(prefix))

@@ -23,6 +23,6 @@ source scripts/configure.sh
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}"
 
 configure_build build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake
-cmake --build build/windows -j "$(nproc)" --target PlaxiNow pxnetsue setup opener uidriver rasapi32 psisetup rnaph control modemwiz
+cmake --build build/windows -j "$(nproc)" --target PlaxiNow pxnetsue setup opener uidriver rasapi32 psisetup rnaph msie20 control modemwiz
 
 exec python3 scripts/demo.py build/windows demo-screenshots --pictures docs/pictures

@@ -1,16 +1,22 @@
 # Installs the Debian packages that the build and its runs need, when they
-# are missing. Sourced by demo.sh and test.sh.
+# are missing. Sourced by the scripts that build.
 
-# The Windows build and the Wine side: the i686 cross compilers (posix-thread
-# variant, for GoogleTest's std::mutex), Wine's 32-bit half, the virtual
-# display and the screenshot tool, the tool that brings up the loopback
-# interface of the Wine side's own network, the build tools, and GoogleTest's
-# sources, which the Windows build compiles for the conformance program.
-PLAXINOW_WINDOWS_PACKAGES=(
+# The Windows build and the CD's image: the i686 cross compilers
+# (posix-thread variant, for GoogleTest's std::mutex), the build tools,
+# GoogleTest's sources, which the Windows build compiles for the conformance
+# program, and the tool that writes and reads ISO 9660 images.
+PLAXINOW_CD_PACKAGES=(
   gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
+  cmake ninja-build python3 googletest xorriso
+)
+
+# The Wine side besides: Wine's 32-bit half, the virtual display and the
+# screenshot tool, and the tool that brings up the loopback interface of the
+# Wine side's own network.
+PLAXINOW_WINDOWS_PACKAGES=(
+  "${PLAXINOW_CD_PACKAGES[@]}"
   wine wine32:i386 fonts-wine
   xvfb imagemagick iproute2
-  cmake ninja-build python3 googletest
 )
 
 # The host build besides: the native compilers (clang with its sanitizer

@@ -29,6 +29,14 @@ CASES = [
     ("benchmark.sh", ["--rounds", "x"], 2),
     ("benchmark.sh", ["--rounds", "0"], 2),
     ("benchmark.sh", ["3"], 2),
+    ("make-cd.sh", ["--help"], 0),
+    ("make-cd.sh", ["--cd-tree", "/tmp", "--help"], 0),
+    ("make-cd.sh", ["--bogus"], 2),
+    ("make-cd.sh", ["--cd-tree"], 2),
+    ("make-cd.sh", ["--cd-tree", "--out", "x.iso"], 2),
+    ("make-cd.sh", ["--cd-tree", "/no/such/folder"], 2),
+    ("make-cd.sh", ["--out"], 2),
+    ("make-cd.sh", ["--out", "/"], 2),
 ]
 
 

@@ -11,7 +11,6 @@ namespace ends, and the changes stay until the prefix is removed.
 
 import os
 import shutil
-import subprocess
 
 import wine_prefix
 
@@ -30,8 +29,9 @@ def lay_over(layers, path, display):
                                         % (folder, " or ".join(OPTION_SEPARATORS)))
     for folder in (path, changes(path), _work(path)):
         os.makedirs(folder)
-    _run(["mount", "-t", "overlay", "overlay", "-o",
-          "lowerdir=%s,upperdir=%s,workdir=%s" % (":".join(layers), changes(path), _work(path)), path])
+    wine_prefix.run_command(["mount", "-t", "overlay", "overlay", "-o",
+                             "lowerdir=%s,upperdir=%s,workdir=%s" % (":".join(layers), changes(path), _work(path)),
+                             path])
     return wine_prefix.Prefix(path, display)
 
 
@@ -45,7 +45,7 @@ def unmount(path):
     of the prefix that is still ending keeps what it has open until it has
     ended."""
     if os.path.ismount(path):
-        _run(["umount", "--lazy", path])
+        wine_prefix.run_command(["umount", "--lazy", path])
 
 
 def remove(path):
@@ -57,9 +57,3 @@ def remove(path):
 
 def _work(path):
     return path + ".work"
-
-
-def _run(command):
-    completed = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, text=True, check=False)
-    if completed.returncode != 0:
-        raise wine_prefix.WineError("%s failed: %s" % (" ".join(command), completed.stderr.strip()))

@@ -1,18 +1,22 @@
-"""The sample CD and the launcher's own folder, laid out as a road needs them.
+"""The sample CD's image and the launcher's own folder, as a road needs them.
 
-The CD is testbed/cd from the source tree with the built stand-in programs
-put into its "plaxium" folder, and the provider's account set-up program and
-helper library into "plaxium\\PSI"; the launcher's folder holds PlaxiNow.exe and,
-when the road asks for one, its configuration file PLAXINOW.INI. The network
-components that the CD's evaluation program reports, and how long it takes
-to answer, are set in the registry.
+The image is made as scripts/make-cd.sh makes the release's (release/
+cd_image.py), from the launcher of the build under test, stripped, and the
+sample CD: testbed/cd with the built stand-in programs. The launcher's folder
+on the hard disk holds PlaxiNow.exe alone. The network components that the
+CD's evaluation program reports, and how long it takes to answer, are set in
+the registry.
 """
 
+import ntpath
 import os
 import shutil
+import sys
 
 SOURCE_ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-CD_TREE = os.path.join(SOURCE_ROOT, "testbed", "cd")
+sys.path.insert(0, os.path.join(SOURCE_ROOT, "release"))
+
+import cd_image  # noqa: E402  (the image maker of the release, found through the path above)
 
 # The launcher's product settings (res/product_settings.h) that the roads
 # meet: the web address a configuration file names, the host the probe looks up.
@@ -22,14 +26,12 @@ PROBE_HOST = "www.plaxium.com"
 # Where the stand-in evaluation program keeps its bit set (component_store.h).
 COMPONENTS_KEY = r"Software\PlaxiNow Testbed\Evaluation"
 
-# Built programs of the Windows build that go onto the CD: (path in the build
-# directory, path on the CD).
-CD_PROGRAMS = [
-    (os.path.join("testbed", "pxnetsue.exe"), os.path.join("plaxium", "pxnetsue.exe")),
-    (os.path.join("testbed", "Setup.exe"), os.path.join("plaxium", "Setup.exe")),
-    (os.path.join("testbed", "Psisetup.exe"), os.path.join("plaxium", "PSI", "Psisetup.exe")),
-    (os.path.join("testbed", "rnaph.dll"), os.path.join("plaxium", "PSI", "rnaph.dll")),
-]
+
+def launcher_title(command):
+    """The launcher's title, the caption of the message boxes it shows with
+    the application's name: the file name of the program as it was started,
+    without its extension (D:\\PLAXINOW.EXE: "PLAXINOW")."""
+    return ntpath.splitext(ntpath.basename(command))[0]
 
 
 def launcher_path(build_dir):
@@ -40,12 +42,12 @@ def uidriver_path(build_dir):
     return os.path.join(build_dir, "testbed", "uidriver.exe")
 
 
-def stage_cd(build_dir, destination):
-    """A copy of the sample CD with the built programs in place."""
-    shutil.copytree(CD_TREE, destination)
-    for built, on_cd in CD_PROGRAMS:
-        shutil.copy2(os.path.join(build_dir, built), os.path.join(destination, on_cd))
-    return destination
+def sample_image(build_dir, work_dir):
+    """Makes the sample CD's image in the new folder work_dir; returns its path."""
+    image = os.path.join(work_dir, cd_image.IMAGE_NAME)
+    cd_image.make_image(launcher_path(build_dir), cd_image.sample_tree(build_dir, os.path.join(work_dir, "tree")),
+                        image)
+    return image
 
 
 def stage_empty_drive(destination):
@@ -69,16 +71,7 @@ def evaluation_answer_delay(milliseconds):
     return _evaluation_number("Answer Delay ms", milliseconds)
 
 
-def configuration_text(mode, param):
-    """PLAXINOW.INI with its section "PLAXINOW" and the keys MODE and PARAM."""
-    return "[PLAXINOW]\r\nMODE=%s\r\nPARAM=%s\r\n" % (mode, param)
-
-
-def place_launcher(build_dir, folder, configuration=None):
-    """Copies PlaxiNow.exe into the folder, with PLAXINOW.INI beside it when a
-    configuration text is given."""
+def place_launcher(build_dir, folder):
+    """Copies PlaxiNow.exe into the folder."""
     os.makedirs(folder, exist_ok=True)
     shutil.copy2(launcher_path(build_dir), os.path.join(folder, "PlaxiNow.exe"))
-    if configuration is not None:
-        with open(os.path.join(folder, "PLAXINOW.INI"), "w", encoding="ascii", newline="") as ini:
-            ini.write(configuration)

@@ -79,7 +79,7 @@ def road_password_left_nowhere(side):
     name = "road-password"
     connection_file = os.path.join(side.work_dir, name, "connection")
     lookups = isolated_network.OnceConnected(test_roads.PROBE_HOST, connection_file)
-    road = Road(side, name, cd_in_drive=True, configuration=test_roads.WEB_LAUNCH_CONFIGURATION, lookups=lookups)
+    road = Road(side, name, cd_in_drive=True, lookups=lookups)
     dial_settings = [dial_up_standin.dial_settings(states, test_roads.DIAL_STEP_MS,
                                                    road.prefix.windows_path(connection_file))
                      for states in (FAILING_DIAL, dial_up_standin.CONNECTING_DIAL)]

@@ -7,6 +7,7 @@ import subprocess
 import time
 
 import browser_standin
+import cd_drive
 import dial_up_standin
 import isolated_network
 import registry_file
@@ -32,7 +33,6 @@ SECOND_START_END_TIMEOUT_S = 30
 STARTED_PROGRAMS_END_TIMEOUT_S = 30
 PROBE_HOST = sample_media.PROBE_HOST
 SERVICE_ADDRESS = sample_media.SERVICE_ADDRESS
-WEB_LAUNCH_CONFIGURATION = sample_media.configuration_text("WEB_LAUNCH", SERVICE_ADDRESS)
 
 # Captions and texts of what the user meets.
 WELCOME_CAPTION = "Connect to Plaxium"
@@ -49,7 +49,6 @@ DRIVERS_CAPTION = "Install Internet Software Drivers"
 DRIVERS_OPENING = "Plaxium has detected that your computer does not have the software drivers installed"
 INSTALLING_DRIVERS_TEXT = "Installing Internet Drivers"
 INSTALL_STATUS = 1006
-RESTART_CAPTION = "PlaxiNow"
 RESTART_TEXT = "Your system will now reboot.  Exit all programs and then click 'OK'."
 STAGE_1_CAPTION = "Check for Installed Modem"
 STAGE_1_OPENING = "We have successfully installed the drivers required to make a connection to the Internet."
@@ -95,24 +94,36 @@ AUTORUN_POLICY_RESTORED = {"NoDriveTypeAutoRun": (REG_BINARY, b"\x95\0\0\0")}
 AUTODIAL_OFF = {"EnableAutoDial": (REG_BINARY, b"\0\0\0\0")}
 
 
+# Where a road starts the launcher: as Windows 95's AutoPlay does when the CD
+# is inserted (the program that the CD's AUTORUN.INF names, from the root of
+# D:, beside the CD's PLAXINOW.INI), or from its folder on the hard disk, with
+# no configuration file beside it.
+AUTOPLAY = "AutoPlay"
+HARD_DISK = r"C:\PlaxiNow"
+
+
 class Road:
     """One road's PC: a fresh prefix set to the Windows version (Wine's name
-    for it), drive D: (the Linux folder `drive`), the launcher's folder on C:,
-    the registry presets and what the probe host's lookup does."""
+    for it), drive D: (the Linux folder `drive`) holding the sample CD or
+    empty, where the launcher starts from (AUTOPLAY or HARD_DISK), the
+    registry presets and what the probe host's lookup does."""
 
-    def __init__(self, side, name, cd_in_drive, configuration=None, presets=(), lookups=isolated_network.UNKNOWN,
+    def __init__(self, side, name, cd_in_drive, start=AUTOPLAY, presets=(), lookups=isolated_network.UNKNOWN,
                  version=wine_prefix.WINDOWS_95):
         self.side = side
         self.name = name if version == wine_prefix.WINDOWS_95 else "%s-%s" % (name, version)
         self.prefix = side.new_prefix(self.name, version)
         self.drive = os.path.join(side.work_dir, self.name, "drive-d")
         if cd_in_drive:
-            sample_media.stage_cd(side.build_dir, self.drive)
+            side.insert_cd(self.drive)
         else:
             sample_media.stage_empty_drive(self.drive)
         self.prefix.map_cdrom(self.drive)
-        self.folder = self.prefix.drive_c("PlaxiNow")
-        sample_media.place_launcher(side.build_dir, self.folder, configuration)
+        if start == AUTOPLAY:
+            self.command, self.folder = cd_drive.autoplay_command(self.drive), self.drive
+        else:
+            self.command, self.folder = HARD_DISK + r"\PlaxiNow.exe", self.prefix.drive_c("PlaxiNow")
+            sample_media.place_launcher(side.build_dir, self.folder)
         self.presets = presets
         self.lookups = lookups
         self.launcher = None
@@ -123,8 +134,11 @@ class Road:
         if self.presets:
             self.prefix.import_registry("REGEDIT4\n\n" + "\n".join(self.presets))
         self._network.enter_context(self.side.network.lookups(self.lookups))
-        self.launcher = self.prefix.start([r"C:\PlaxiNow\PlaxiNow.exe"], cwd=self.folder)
+        self.launcher = self.start_launcher()
         return self
+
+    def start_launcher(self):
+        return self.prefix.start([self.command], cwd=self.folder)
 
     def play(self, caption, actions, window_class=ui_driver.DIALOG_CLASS, timeout_s=ui_driver.DEFAULT_TIMEOUT_S):
         return ui_driver.play(self.prefix, self.side.build_dir, caption, actions, window_class, timeout_s)
@@ -158,6 +172,13 @@ class Road:
     def passed(self):
         self.side.discard(self.name)
 
+    def expect_cd_unchanged(self):
+        """Every file of D: as the image holds it, and no other."""
+        read_back = os.path.join(self.side.work_dir, self.name, "image-files")
+        changes = cd_drive.differences(self.drive, self.side.sample_image(), read_back)
+        if changes:
+            raise Failure("the CD in D: is not the image: %s" % "; ".join(changes))
+
 
 def expect_values(hive, key, expected):
     """Every value named in expected holds (type, bytes), or is missing where
@@ -182,12 +203,12 @@ def setup_command_line(machine):
 
 
 def road_cd_welcome_continue(side, version=wine_prefix.WINDOWS_95):
-    """CD in the CD-ROM drive, a valid configuration file beside the launcher,
-    no connection: the welcome dialog, box ticked, Continue; the stage
+    """Started by AutoPlay from the CD, whose PLAXINOW.INI is valid, no
+    connection: the welcome dialog, box ticked, Continue; the stage
     greeting, OK; the probe fails, the evaluation program reports no dial-up
     drivers, and Cancel in the sign-up offer ends the installation with
     nothing more written."""
-    road = Road(side, "road-welcome", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION, version=version)
+    road = Road(side, "road-welcome", cd_in_drive=True, version=version)
     with road:
         road.play(WELCOME_CAPTION, ["check", "1000", "click", OK, "wait-gone"])
         road.play(STAGE_CAPTION, ["click", OK])
@@ -206,7 +227,7 @@ def road_cd_welcome_continue(side, version=wine_prefix.WINDOWS_95):
 def road_no_cd_cancel(side, version=wine_prefix.WINDOWS_95):
     """No CD anywhere: the CD prompt, Cancel; the launcher ends having written
     nothing."""
-    road = Road(side, "road-no-cd", cd_in_drive=False, version=version)
+    road = Road(side, "road-no-cd", cd_in_drive=False, start=HARD_DISK, version=version)
     with road:
         expect_equal("prompt text", road.read_text(CD_PROMPT_CAPTION, MESSAGE_TEXT), DEFAULT_CD_PHRASE)
         road.play(CD_PROMPT_CAPTION, ["click", CANCEL, "wait-gone"])
@@ -224,7 +245,7 @@ def road_connected_first_run(side):
     evaluation program installs component 16 and the launcher asks for its CD
     once, OK; the setup program's window comes and goes; the shell opens the
     configured web address and the launcher records stage 3."""
-    road = Road(side, "road-connected", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
+    road = Road(side, "road-connected", cd_in_drive=True,
                 presets=[WELCOME_CHOICE_KEPT, sample_media.evaluation_components(13)],
                 lookups=isolated_network.InHosts(PROBE_HOST))
     with road:
@@ -258,12 +279,12 @@ def road_connected_started_twice(side):
     goes on alone: the evaluation program runs once for "-e" and once for
     "-i 16" (the setup program follows only an evaluation), the shell opens
     the web address once and the launcher records stage 3."""
-    road = Road(side, "road-started-twice", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
+    road = Road(side, "road-started-twice", cd_in_drive=True,
                 presets=[WELCOME_CHOICE_KEPT, sample_media.evaluation_components(13)],
                 lookups=isolated_network.InHosts(PROBE_HOST))
     with road:
         time.sleep(SECOND_START_DELAY_S)
-        second = road.prefix.start([r"C:\PlaxiNow\PlaxiNow.exe"], cwd=road.folder)
+        second = road.start_launcher()
         try:
             second_code = second.wait(timeout=SECOND_START_END_TIMEOUT_S)
         except subprocess.TimeoutExpired:
@@ -288,10 +309,11 @@ def road_connected_started_twice(side):
 
 
 def road_installed_account_document(side):
-    """Online, the service installed, no configuration file: the stage
-    greeting, OK; the shell opens the CD's account document through its
+    """Online, the service installed, the launcher started from its folder on
+    the hard disk with no configuration file beside it: the stage greeting,
+    OK; the shell opens the account document of the CD in D: through its
     association and the launcher records stage 0."""
-    road = Road(side, "road-installed", cd_in_drive=True,
+    road = Road(side, "road-installed", cd_in_drive=True, start=HARD_DISK,
                 presets=[SERVICE_INSTALLED, sample_media.evaluation_components(29)],
                 lookups=isolated_network.InHosts(PROBE_HOST))
     with road:
@@ -311,7 +333,7 @@ def road_no_answer_cancel(side):
     """The probe host's lookup gets no answer: the progress dialog shows its
     text; Cancel in it ends the launcher before any step of the sequence."""
     lookups = isolated_network.Slow(PROBE_HOST, answer_after_s=None)
-    road = Road(side, "road-no-answer", cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION,
+    road = Road(side, "road-no-answer", cd_in_drive=True,
                 presets=[WELCOME_CHOICE_KEPT, sample_media.evaluation_components(29)], lookups=lookups)
     with road:
         road.play(STAGE_CAPTION, ["click", OK])
@@ -370,11 +392,12 @@ def road_offline_first_run(side):
     message and the control panel's wizard; the account set-up program adds
     the provider's entry; the connection dialog dials it. Then the second
     probe finds the host, and the road of a PC that is online follows: the
-    setup program, the web address opened, stage 3."""
+    setup program, the web address opened, stage 3. Not a byte of the CD has
+    changed."""
     name = "road-offline"
     connection_file = os.path.join(side.work_dir, name, "connection")
     lookups = isolated_network.OnceConnected(PROBE_HOST, connection_file)
-    road = Road(side, name, cd_in_drive=True, configuration=WEB_LAUNCH_CONFIGURATION, lookups=lookups)
+    road = Road(side, name, cd_in_drive=True, lookups=lookups)
     road.presets = [dial_up_standin.NATIVE_LIBRARY, sample_media.evaluation_answer_delay(2000),
                     dial_up_standin.dial_settings(dial_up_standin.CONNECTING_DIAL, DIAL_STEP_MS,
                                                   road.prefix.windows_path(connection_file))]
@@ -390,8 +413,10 @@ def road_offline_first_run(side):
                      INSTALLING_DRIVERS_TEXT)
         expect_equal("CD prompt after -i 29", road.read_text(CD_PROMPT_CAPTION, MESSAGE_TEXT), DEFAULT_CD_PHRASE)
         road.play(CD_PROMPT_CAPTION, ["click", OK, "wait-gone"])
-        expect_equal("restart message", road.read_text(RESTART_CAPTION, MESSAGE_TEXT), RESTART_TEXT)
-        road.play(RESTART_CAPTION, ["click", OK])
+        # Its caption is the launcher's title.
+        restart_caption = sample_media.launcher_title(road.command)
+        expect_equal("restart message", road.read_text(restart_caption, MESSAGE_TEXT), RESTART_TEXT)
+        road.play(restart_caption, ["click", OK])
         road.wait_for_launcher_end()
         first_exit_code = road.launcher.returncode
 
@@ -403,7 +428,7 @@ def road_offline_first_run(side):
         # The launcher's path, then its command line, which Wine reports with
         # the path in quotes.
         expect_equal("resume entries", resume_commands,
-                     {RESUME_VALUE.lower(): r'C:\PlaxiNow\PlaxiNow.exe "C:\PlaxiNow\PlaxiNow.exe"'})
+                     {RESUME_VALUE.lower(): '%s "%s"' % (road.command, road.command)})
         road.launcher = windows_logon.log_on(road.prefix, resume_commands)[0]
 
         greeting = road.read_text(STAGE_1_CAPTION, MESSAGE_TEXT)
@@ -447,6 +472,7 @@ def road_offline_first_run(side):
     if not answers or answers != sorted(answers) or answers[0] or not answers[-1]:
         raise Failure("lookups of %s: %r (True: answered with the address)" % (PROBE_HOST, answers))
     opened = expect_opened(road, [SERVICE_ADDRESS])
+    road.expect_cd_unchanged()
     road.passed()
     return ("restart ended the launcher with %d; dial texts %r; the shell opened %s" %
             (first_exit_code, dial_texts, opened[0]))

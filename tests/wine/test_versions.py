@@ -50,11 +50,12 @@ def check_claimed_versions(side):
 
 
 def road_windows_31_refused(side):
-    """Windows 3.1, the CD in the drive, no configuration file: the system
-    check's refusal, OK; the launcher ends having written nothing of its own.
-    Start-up still sets the CD AutoRun policy to its standard value after
-    the main dialog, as it does whatever ended the dialog."""
-    road = Road(side, "road-refused", cd_in_drive=True, version=WINDOWS_31)
+    """Windows 3.1, which has no AutoPlay, the CD in the drive and the
+    launcher started from the hard disk with no configuration file: the
+    system check's refusal, OK; the launcher ends having written nothing of
+    its own. Start-up still sets the CD AutoRun policy to its standard value
+    after the main dialog, as it does whatever ended the dialog."""
+    road = Road(side, "road-refused", cd_in_drive=True, start=test_roads.HARD_DISK, version=WINDOWS_31)
     with road:
         expect_equal("refusal text", road.read_text(REFUSAL_CAPTION, MESSAGE_TEXT), NOT_WINDOWS_95)
         road.play(REFUSAL_CAPTION, ["click", OK, "wait-gone"])

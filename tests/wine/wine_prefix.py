@@ -213,6 +213,14 @@ class Prefix:
         return output
 
 
+def run_command(command):
+    """Runs one of the harness's own Linux commands (mount, umount) to its end;
+    raises WineError with what it said when it fails."""
+    completed = subprocess.run(command, stdin=subprocess.DEVNULL, capture_output=True, text=True, check=False)
+    if completed.returncode != 0:
+        raise WineError("%s failed: %s" % (" ".join(command), completed.stderr.strip()))
+
+
 def _processes_of_prefixes(chosen):
     """(Linux process id, first word of the command line) of every process
     that Wine runs for a prefix whose path chosen(path) accepts."""

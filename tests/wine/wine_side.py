@@ -1,12 +1,15 @@
 """What the Wine tests of one process share: the Windows build they test, a
-work folder, the display, the isolated network, and the base prefixes (one
-per Windows version) that the tests' prefixes are laid over."""
+work folder, the display, the isolated network, the base prefixes (one per
+Windows version) that the tests' prefixes are laid over, and the sample CD's
+image that their CD-ROM drives hold."""
 
 import os
 import shutil
 
 import base_prefixes
+import cd_drive
 import prefix_layers
+import sample_media
 import wine_prefix
 
 
@@ -27,6 +30,8 @@ class WineSide:
         self.network = network
         self._bases = base_prefixes.BasePrefixes(self.build_dir, display.name)
         self._prefixes = []
+        self._drives = []
+        self._sample_image = None
         if os.path.exists(self.work_dir):
             shutil.rmtree(self.work_dir)
         os.makedirs(self.work_dir)
@@ -46,12 +51,28 @@ class WineSide:
             self._prefixes.append(path)
         return prefix
 
+    def sample_image(self):
+        """The sample CD's image, made from the build's launcher at the first
+        call."""
+        if self._sample_image is None:
+            self._sample_image = sample_media.sample_image(self.build_dir, os.path.join(self.work_dir, "sample-cd"))
+        return self._sample_image
+
+    def insert_cd(self, folder):
+        """The sample CD's files in the new folder, read-only as on a CD."""
+        cd_drive.insert(self.sample_image(), folder)
+        self._drives.append(folder)
+
     def close(self):
-        """Takes the prefixes off their bases; the folders of failed tests
-        stay, each prefix as its changes."""
+        """Takes the prefixes off their bases and the CDs out of their
+        drives; the folders of failed tests stay, each prefix as its
+        changes."""
         for path in self._prefixes:
             prefix_layers.unmount(path)
+        for folder in self._drives:
+            cd_drive.eject(folder)
         self._prefixes = []
+        self._drives = []
 
     def discard(self, name):
         """Removes a test's folder once it has passed (a failed one is kept to
@@ -60,4 +81,7 @@ class WineSide:
         for path in [path for path in self._prefixes if path.startswith(folder + os.sep)]:
             prefix_layers.remove(path)
             self._prefixes.remove(path)
+        for drive in [drive for drive in self._drives if drive.startswith(folder + os.sep)]:
+            cd_drive.eject(drive)
+            self._drives.remove(drive)
         shutil.rmtree(folder, ignore_errors=True)
