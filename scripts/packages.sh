@@ -2,14 +2,15 @@
 # are missing. Sourced by demo.sh and test.sh.
 
 # The Windows build and the Wine side: the i686 cross compilers (posix-thread
-# variant, for GoogleTest's std::mutex), Wine's 32-bit half, the virtual
-# display and the screenshot tool, the tool that brings up the loopback
-# interface of the Wine side's own network, the build tools, and GoogleTest's
-# sources, which the Windows build compiles for the conformance program.
+# variant, for GoogleTest's std::mutex), Wine's 32-bit half and its fonts,
+# the virtual display, the tool that reads a display's cookie, the screenshot
+# tool, the tool that brings up the loopback interface of the Wine side's own
+# network, the build tools, and GoogleTest's sources, which the Windows build
+# compiles for the conformance program.
 PLAXINOW_WINDOWS_PACKAGES=(
   gcc-mingw-w64-i686-posix g++-mingw-w64-i686-posix binutils-mingw-w64-i686
   wine wine32:i386 fonts-wine
-  xvfb imagemagick iproute2
+  xvfb xauth imagemagick iproute2
   cmake ninja-build python3 googletest
 )
 

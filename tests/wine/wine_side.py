@@ -47,8 +47,10 @@ class WineSide:
         return prefix
 
     def close(self):
-        """Takes the prefixes off their bases; the folders of failed tests
-        stay, each prefix as its changes."""
+        """Ends what still runs in the work folder's prefixes (what a stop
+        left running) and takes the prefixes off their bases; the folders of
+        failed tests stay, each prefix as its changes."""
+        wine_prefix.end_processes_in(self.work_dir)
         for path in self._prefixes:
             prefix_layers.unmount(path)
         self._prefixes = []
