@@ -7,6 +7,7 @@ import os
 import re
 import socket
 import subprocess
+import tempfile
 
 X_SOCKETS = "/tmp/.X11-unix"
 # Display N over TCP listens on this port plus N.
@@ -52,20 +53,24 @@ def start_server(size, options):
     further options, on the first free display number; returns (its process,
     the number as text)."""
     read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24"] + options,
-                              pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    try:
-        with os.fdopen(read_end) as announcement:
-            number = announcement.readline().strip()
-        if not number.isdigit():
-            raise RuntimeError("Xvfb did not start")
-    except BaseException:
-        # Stopped too: the caller gets no server to end.
-        server.terminate()
-        server.wait()
-        raise
+    with tempfile.TemporaryFile() as messages:
+        server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24"] + options,
+                                  pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=messages)
+        os.close(write_end)
+        try:
+            with os.fdopen(read_end) as announcement:
+                number = announcement.readline().strip()
+            if not number.isdigit():
+                server.wait()
+                messages.seek(0)
+                raise RuntimeError("Xvfb did not start: %s" %
+                                   messages.read().decode("utf-8", errors="replace").strip()[-400:])
+        except BaseException:
+            # Stopped too: the caller gets no server to end.
+            server.terminate()
+            server.wait()
+            raise
     return server, number
 
 
