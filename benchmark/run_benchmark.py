@@ -12,7 +12,8 @@ Each round runs on a fresh PC, N rounds (5 unless told), under Wine set to
 Windows 95 in the Wine side's own network and display (rounds.py says what a
 round holds); the table shows the medians, and under them each round's
 values. Work files go to WINDOWS_BUILD_DIR/benchmark-work. Exits with 1 when a
-measurement could not be taken.
+measurement could not be taken. Stopped with Ctrl-C or SIGTERM, it ends the
+Wine programs it started and removes its temporary folders first.
 """
 
 import argparse
@@ -26,6 +27,7 @@ import display  # noqa: E402  (the Wine side's helpers, found through the path a
 import image_size  # noqa: E402
 import isolated_network  # noqa: E402
 import rounds  # noqa: E402
+import stopping  # noqa: E402
 import table  # noqa: E402
 import ui_driver  # noqa: E402
 import wine_prefix  # noqa: E402
@@ -67,4 +69,4 @@ def main(arguments):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    stopping.run(main, sys.argv[1:], "benchmark")

@@ -9,11 +9,14 @@ host after a few seconds, so that the probe's progress dialog shows while it
 waits. The service software is not installed yet, so the CD's setup program
 runs before the launcher opens the service's web address.
 
-Usage: demo.py WINDOWS_BUILD_DIR SCREENSHOT_DIR [--pictures PICTURE_DIR]
+Usage: demo.py WINDOWS_BUILD_DIR SCREENSHOT_DIR [--pictures PICTURE_DIR] [--work WORK_DIR]
 
-Runs in a network of its own (see tests/wine/isolated_network.py). With a
-display that answers, the launcher runs there for a person to use and the
-demonstration ends with it. Without one, it runs on a virtual display: the
+Runs in a network of its own (see tests/wine/isolated_network.py), its
+prefixes laid over the Wine side's base prefix (tests/wine/base_prefixes.py)
+in WORK_DIR (WINDOWS_BUILD_DIR/demo unless given). With a display that
+answers (a local one, or one over TCP such as ssh -X sets: see
+tests/wine/display_relay.py), the launcher runs there for a person to use and
+the demonstration ends with it. Without one, it runs on a virtual display: the
 demonstration plays the user through each window below, saves a screenshot
 of it, prints what the shell was asked to open, then starts the launcher once
 more with no CD anywhere to show the CD prompt. Last, it plays the road of a
@@ -24,13 +27,19 @@ log-on, the modem wizard and the provider's account set-up run, and the
 connection dialog dials; once connected, the launcher goes on as on the
 online PC.
 
-With --pictures, the screenshots of the launcher's main windows are also
-saved into PICTURE_DIR as the README's pictures: cut to the window they show
-(the desktop around it trimmed away), with no time stamp, so that a picture
-changes only when what the window shows does.
+With --pictures, the screenshots are also saved into PICTURE_DIR as the
+README's pictures, one for each window however often it shows, in place of
+the pictures there before: cut to the window they show (the desktop around it
+trimmed away), with no time stamp, so that a picture changes only when what
+the window shows does.
+
+Stopped with Ctrl-C or SIGTERM, it ends the Wine programs it started and
+removes its temporary folders first (see tests/wine/stopping.py).
 """
 
+import argparse
 import collections
+import glob
 import os
 import shutil
 import subprocess
@@ -39,12 +48,16 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "wine"))
 
+import base_prefixes  # noqa: E402
 import browser_standin  # noqa: E402
 import cd_drive  # noqa: E402
 import dial_up_standin  # noqa: E402
 import display  # noqa: E402
+import display_relay  # noqa: E402
 import isolated_network  # noqa: E402
+import prefix_layers  # noqa: E402
 import sample_media  # noqa: E402
+import stopping  # noqa: E402
 import ui_driver  # noqa: E402
 import wine_prefix  # noqa: E402
 import windows_logon  # noqa: E402
@@ -68,17 +81,13 @@ DIAL_STEP_MS = 1500
 # Drivers" shows while it installs.
 EVALUATION_DELAY_MS = 3000
 CONNECTION_TIMEOUT_S = 60
-# The screenshots that the README shows: the launcher's own windows (the
-# CD's setup program and the modem wizard are testbed's stand-ins). The
-# connected dialog is left out: Wine puts a window's new drawing on the
-# screen only when its program next waits for messages, and the launcher
-# waits for none in its pause after "Connected to", so under Wine the
-# dialog's status line still shows the step before.
-PICTURES = ["welcome-dialog", "stage-message", "progress-dialog", "cd-prompt", "sign-up-dialog", "driver-message",
-            "installing-drivers", "restart-message", "stage-1-message", "modem-message",
-            "connection-dialog-dialling"]
+# The README's pictures, one for each window that the demonstration saves, in
+# the order in which they first show.
+PICTURES = ["welcome-dialog", "stage-message", "progress-dialog", "setup-window", "cd-prompt", "sign-up-dialog",
+            "driver-message", "installing-drivers", "restart-message", "stage-1-message", "modem-message",
+            "modem-wizard", "connection-dialog", "connection-dialog-dialling", "connection-dialog-login-accepted"]
 
-# One window the user meets: the screenshot's name (None: no screenshot), the
+# One window the user meets: the screenshot's name (one of PICTURES), the
 # window's caption and class (None: any class), the user's actions once the
 # screenshot is taken, and whether the driver waits for the window to be the
 # active one first (a window that the launcher shows without activating it
@@ -102,14 +111,15 @@ WITHOUT_CD = [
 # The first start on a PC without Internet access, up to the restart message
 # (restart_message).
 OFFLINE_FIRST_START = [
-    Step(None, "Connect to Plaxium", ["check", "1000", "click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
-    Step(None, "Plaxium Installation", ["click", "1"], ui_driver.DIALOG_CLASS),
+    Step("welcome-dialog", "Connect to Plaxium", ["check", "1000", "click", "1", "wait-gone"],
+         ui_driver.DIALOG_CLASS),
+    Step("stage-message", "Plaxium Installation", ["click", "1"], ui_driver.DIALOG_CLASS),
     Step("sign-up-dialog", "Sign up for an Internet Service Account", ["click", "1", "wait-gone"],
          ui_driver.DIALOG_CLASS),
     Step("driver-message", "Install Internet Software Drivers", ["click", "1", "wait-gone"],
          ui_driver.DIALOG_CLASS),
     Step("installing-drivers", "Plaxium Installation", ["wait-gone"], ui_driver.DIALOG_CLASS, False),
-    Step(None, "Plaxium Install", ["click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
+    Step("cd-prompt", "Plaxium Install", ["click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
 ]
 
 
@@ -125,29 +135,33 @@ OFFLINE_AFTER_RESTART = [
     Step("stage-1-message", "Check for Installed Modem", ["click", "1"], ui_driver.DIALOG_CLASS),
     Step("modem-message", "Install Modem", ["click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
     Step("modem-wizard", "Install New Modem", ["click", "1", "wait-gone"], ui_driver.DIALOG_CLASS),
-    Step(None, "Select Internet Service Connection", ["type", "1001", ACCOUNT_PASSWORD, "click", "1"],
+    Step("connection-dialog", "Select Internet Service Connection", ["type", "1001", ACCOUNT_PASSWORD, "click", "1"],
          ui_driver.DIALOG_CLASS),
+]
+# After the dial, the setup program's window as on the online PC.
+OFFLINE_AFTER_DIAL = [
+    Step("setup-window", "Plaxium Setup", ["wait-gone"], None),
 ]
 CONNECT_CAPTION = "Select Internet Service Connection"
 
 
 class Demo:
-    def __init__(self, build_dir, screenshot_dir, screen, network, picture_dir=None):
+    def __init__(self, build_dir, work_dir, screenshot_dir, screen, network, picture_dir=None):
         self.build_dir = os.path.abspath(build_dir)
         self.screenshot_dir = os.path.abspath(screenshot_dir)
         self.picture_dir = picture_dir and os.path.abspath(picture_dir)
         self.screen = screen
         self.network = network
-        self.work_dir = os.path.join(self.build_dir, "demo")
+        self.work_dir = work_dir
         if os.path.exists(self.work_dir):
             shutil.rmtree(self.work_dir)
         self.cd = os.path.join(self.work_dir, "cd")
         cd_drive.insert(sample_media.sample_image(self.build_dir, os.path.join(self.work_dir, "sample-cd")), self.cd)
         self.autoplay = cd_drive.autoplay_command(self.cd)
         print("Making a Windows 95 prefix with a web browser and the sample CD in drive D: ...", flush=True)
-        self.prefix = wine_prefix.make_base_prefix(os.path.join(self.work_dir, "prefix"), screen.name)
-        browser_standin.install(self.prefix, self.build_dir)
-        self.offline_prefix = wine_prefix.copy_prefix(self.prefix, os.path.join(self.work_dir, "offline-prefix"))
+        base = base_prefixes.BasePrefixes(self.build_dir, screen.name).layers(wine_prefix.WINDOWS_95)
+        self.prefix = prefix_layers.lay_over(base, os.path.join(self.work_dir, "prefix"), screen.name)
+        self.offline_prefix = prefix_layers.lay_over(base, os.path.join(self.work_dir, "offline-prefix"), screen.name)
         self.prefix.map_cdrom(self.cd)
         try:
             self.prefix.import_registry("REGEDIT4\n\n" + sample_media.evaluation_components(ALL_COMPONENTS))
@@ -224,7 +238,7 @@ class Demo:
                 resumed = windows_logon.log_on(prefix, windows_logon.restart(prefix))
                 self.answer(prefix, OFFLINE_AFTER_RESTART)
                 self.shoot_dialling(connection_file)
-                ui_driver.play(prefix, self.build_dir, "Plaxium Setup", ["wait", "wait-gone"], None)
+                self.answer(prefix, OFFLINE_AFTER_DIAL)
                 for started in resumed:
                     started.wait(timeout=LAUNCHER_END_TIMEOUT_S)
                 prefix.wait_for_programs(STARTED_PROGRAMS_END_TIMEOUT_S)
@@ -236,7 +250,10 @@ class Demo:
         """The connection dialog while it dials, and once connected: the
         stand-in library keeps the connection file from the moment it reports
         the connection, and the dialog stays for 2 s with "Connected to" on
-        its status line (which Wine leaves unpainted, see PICTURES)."""
+        its status line. Wine puts a window's new drawing on the screen only
+        when its program next waits for messages, and the launcher waits for
+        none in that pause, so the screen still shows the step before,
+        "Login Accepted."."""
         time.sleep(3 * DIAL_STEP_MS / 1000)
         self.screenshot("connection-dialog-dialling")
         deadline = time.monotonic() + CONNECTION_TIMEOUT_S
@@ -245,7 +262,7 @@ class Demo:
                 raise ui_driver.UiFailure("no connection %d s after Connect" % CONNECTION_TIMEOUT_S)
             time.sleep(0.1)
         time.sleep(PAINT_DELAY_S / 2)
-        self.screenshot("connection-dialog-connected")
+        self.screenshot("connection-dialog-login-accepted")
 
     def report_opened(self, prefix=None):
         opened = browser_standin.opened((prefix or self.prefix).machine_registry())
@@ -257,39 +274,64 @@ class Demo:
         self.screen.screenshot(path)
         self.screenshots.append(path)
         print("  %s" % path, flush=True)
-        if self.picture_dir and name in PICTURES:
-            os.makedirs(self.picture_dir, exist_ok=True)
-            picture = os.path.join(self.picture_dir, name + ".png")
+        picture = self.picture_dir and os.path.join(self.picture_dir, name + ".png")
+        if picture and name in PICTURES and not os.path.exists(picture):
             subprocess.run(["convert", path, "-trim", "+repage", "-strip", picture], check=True,
                            stdin=subprocess.DEVNULL)
 
 
-def main(arguments):
-    picture_dir = None
-    if len(arguments) == 4 and arguments[2] == "--pictures":
-        picture_dir = arguments[3]
-    elif len(arguments) != 2:
-        sys.exit(__doc__.strip())
-    build_dir, screenshot_dir = arguments[:2]
-    network = isolated_network.enter([os.path.abspath(__file__)] + arguments)
-    with network, display.Display(wine_prefix.DESKTOP_SIZE) as screen:
-        demo = Demo(build_dir, screenshot_dir, screen, network, picture_dir)
-        if not screen.virtual:
-            demo.run_for_a_person()
-            return 0
-        if os.path.exists(screenshot_dir):
-            shutil.rmtree(screenshot_dir)
-        print("No display: PlaxiNow runs on a virtual one, and the windows it shows are saved as:", flush=True)
-        try:
-            demo.play_first_start()
-            demo.play_without_cd()
-            demo.play_offline_first_run()
-        except (ui_driver.UiFailure, subprocess.TimeoutExpired) as failure:
-            print("The demonstration stopped: %s" % failure, file=sys.stderr)
-            return 1
+    def clear_pictures(self):
+        """Removes the pictures of an earlier run, those of windows that no
+        longer show among them."""
+        if self.picture_dir:
+            for picture in glob.glob(os.path.join(self.picture_dir, "*.png")):
+                os.remove(picture)
+            os.makedirs(self.picture_dir, exist_ok=True)
+
+
+def parse(arguments):
+    parser = argparse.ArgumentParser(description="Runs PlaxiNow.exe under Wine set to Windows 95.")
+    parser.add_argument("build_dir", help="the Windows build's folder")
+    parser.add_argument("screenshot_dir", help="where the screenshots go")
+    parser.add_argument("--pictures", metavar="PICTURE_DIR", help="where the README's pictures go")
+    parser.add_argument("--work", metavar="WORK_DIR", help="the demonstration's work folder")
+    return parser.parse_args(arguments)
+
+
+def demonstrate(demo, screenshot_dir):
+    """Lets a person use the launcher on the display, or plays both roads on
+    the virtual one; returns the exit status."""
+    if not demo.screen.virtual:
+        demo.run_for_a_person()
+        return 0
+    if os.path.exists(screenshot_dir):
+        shutil.rmtree(screenshot_dir)
+    demo.clear_pictures()
+    print("No display: PlaxiNow runs on a virtual one, and the windows it shows are saved as:", flush=True)
+    try:
+        demo.play_first_start()
+        demo.play_without_cd()
+        demo.play_offline_first_run()
+    except (ui_driver.UiFailure, subprocess.TimeoutExpired) as failure:
+        print("The demonstration stopped: %s" % failure, file=sys.stderr)
+        return 1
     print("Screenshots of the windows PlaxiNow showed are in %s" % os.path.abspath(screenshot_dir))
     return 0
 
 
+def main(arguments):
+    options = parse(arguments)
+    work_dir = os.path.abspath(options.work or os.path.join(options.build_dir, "demo"))
+    os.environ.update(display_relay.relay_outside(os.environ.get("DISPLAY")))
+    network = isolated_network.enter([os.path.abspath(__file__)] + arguments)
+    with network, display.Display(wine_prefix.DESKTOP_SIZE) as screen:
+        try:
+            return demonstrate(Demo(options.build_dir, work_dir, options.screenshot_dir, screen, network,
+                                    options.pictures), options.screenshot_dir)
+        finally:
+            # What a stop left running in the demonstration's prefixes.
+            wine_prefix.end_processes_in(work_dir)
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    stopping.run(main, sys.argv[1:], "demo")

@@ -3,7 +3,7 @@
 # in drive D:. With a display it runs there for you to use; without one it
 # runs on a virtual display, plays the user through its dialogs on the road
 # of a PC that is online and on the road of one without Internet access,
-# saves a screenshot of each dialog into demo-screenshots/, and the main ones,
+# saves a screenshot of each window into demo-screenshots/, and one of each,
 # cut to the window, into docs/pictures/ as the README's pictures. Installs
 # what is missing and builds the Windows build (build/windows) first.
 set -euo pipefail

@@ -10,13 +10,13 @@ PLAXINOW_CD_PACKAGES=(
   cmake ninja-build python3 googletest xorriso
 )
 
-# The Wine side besides: Wine's 32-bit half, the virtual display and the
-# screenshot tool, and the tool that brings up the loopback interface of the
-# Wine side's own network.
+# The Wine side besides: Wine's 32-bit half and its fonts, the virtual display,
+# the tool that reads a display's cookie, the screenshot tool, and the tool
+# that brings up the loopback interface of the Wine side's own network.
 PLAXINOW_WINDOWS_PACKAGES=(
   "${PLAXINOW_CD_PACKAGES[@]}"
   wine wine32:i386 fonts-wine
-  xvfb imagemagick iproute2
+  xvfb xauth imagemagick iproute2
 )
 
 # The host build besides: the native compilers (clang with its sanitizer

@@ -4,7 +4,7 @@ kept between runs in the Windows build's folder (WINDOWS_BUILD_DIR/wine-base).
 The Windows 95 base is a PC with a web browser installed: a new prefix with
 wine_prefix's settings and testbed's opener.exe (browser_standin.py). It is
 kept under a name made from everything it is made of: Wine's version, the
-source of the modules that make it, the caption buttons' font and the built
+source of the modules that make it, the fonts copied into it and the built
 opener.exe. When any of them changes the next run makes a new base and
 removes the old one; a clean clone, whose build folder is new, makes it
 afresh. The base of another Windows version is the changes that make the
@@ -50,8 +50,8 @@ class BasePrefixes:
     def _windows_95_name(self):
         if self._name is None:
             made_from = hashlib.sha256(_wine_version())
-            for path in MADE_FROM_SOURCES + (wine_prefix.CAPTION_BUTTON_FONT,
-                                             os.path.join(self.build_dir, browser_standin.BUILT_OPENER)):
+            fonts = tuple(os.path.join(wine_prefix.WINE_FONTS_FOLDER, font) for font in wine_prefix.WINDOWS_FONTS)
+            for path in MADE_FROM_SOURCES + fonts + (os.path.join(self.build_dir, browser_standin.BUILT_OPENER),):
                 with open(path, "rb") as part:
                     made_from.update(part.read())
             self._name = "win95-" + made_from.hexdigest()[:16]

@@ -56,10 +56,15 @@ class NetworkError(Exception):
 
 
 class Network:
-    """The lookups of the namespace: made once per run, set for each road."""
+    """The lookups of the namespace: made once per run, set for each road.
+    Its folder is the temporary folder (TMPDIR) of the programs started
+    after it is made: Wine's server keeps its socket in a folder there and
+    leaves that folder behind when it ends, and the network's close removes
+    it with the rest."""
 
     def __init__(self):
         self.folder = tempfile.mkdtemp(prefix="plaxinow-network-")
+        os.environ["TMPDIR"] = self.folder
         self._hosts = os.path.join(self.folder, "hosts")
         self._write_hosts(())
         self._stand_in("/etc/hosts", self._hosts, required=True)

@@ -15,6 +15,9 @@ s): <why>", then "N passed, N failed in S s on W workers"; exits with 1 when
 any test failed. Work files go to WINDOWS_BUILD_DIR/wine-tests/<worker>;
 those of a failed test are kept, and a failed road's folder holds a
 screenshot of the screen at the moment it failed (screen-at-failure.png).
+Stopped with Ctrl-C or SIGTERM, it passes the stop on to the workers, which
+end their tests' Wine programs and their displays and remove their temporary
+folders, and ends once they have.
 """
 
 import argparse
@@ -27,6 +30,7 @@ import threading
 import time
 
 import isolated_network
+import stopping
 import wine_prefix
 import wine_tests
 
@@ -80,6 +84,10 @@ class Worker:
             pass
         return self.process.wait()
 
+    def stop(self, signal_number):
+        """Passes a stop on to the worker, which ends its test."""
+        self.process.send_signal(signal_number)
+
 
 class Run:
     """The tests still to run, shared by the workers, and the results."""
@@ -87,15 +95,24 @@ class Run:
     def __init__(self, names):
         self._waiting = list(names)
         self._lock = threading.Lock()
+        self._stopped = False
         self.passed = []
         self.failed = []
 
     def next_test(self):
         with self._lock:
-            return self._waiting.pop(0) if self._waiting else None
+            return self._waiting.pop(0) if self._waiting and not self._stopped else None
+
+    def stop(self):
+        """No test is given out or reported any more: the workers are being
+        stopped."""
+        with self._lock:
+            self._stopped = True
 
     def report(self, name, passed, seconds, seen):
         with self._lock:
+            if self._stopped:
+                return
             (self.passed if passed else self.failed).append(name)
             print("%s %s (%.1f s): %s" % ("PASS" if passed else "FAIL", name, seconds, seen), flush=True)
 
@@ -130,13 +147,22 @@ def main(arguments):
     wine_prefix.end_processes_in(work_dir)
     shutil.rmtree(work_dir, ignore_errors=True)
     run = Run(options.names)
-    workers = [Worker(build_dir, os.path.join(work_dir, str(number + 1)))
-               for number in range(worker_count(len(options.names)))]
-    threads = [threading.Thread(target=run.serve, args=(worker,)) for worker in workers]
-    for thread in threads:
-        thread.start()
-    for thread in threads:
-        thread.join()
+    workers = []
+    try:
+        for number in range(worker_count(len(options.names))):
+            workers.append(Worker(build_dir, os.path.join(work_dir, str(number + 1))))
+        threads = [threading.Thread(target=run.serve, args=(worker,)) for worker in workers]
+        for thread in threads:
+            thread.start()
+        for thread in threads:
+            thread.join()
+    except stopping.Stopped as stopped:
+        run.stop()
+        for worker in workers:
+            worker.stop(stopped.signal_number)
+        for worker in workers:
+            worker.finish()
+        raise
     ended_badly = [(number + 1, code) for number, code in enumerate(worker.finish() for worker in workers) if code]
     run.report_not_run()
     for number, code in ended_badly:
@@ -147,4 +173,4 @@ def main(arguments):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    stopping.run(main, sys.argv[1:], "run_tests.py")

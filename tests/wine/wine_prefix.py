@@ -77,13 +77,17 @@ PREFIX_SETTINGS = "REGEDIT4\n\n" + WINDOWS_VERSION_SETTING + r"""
 "WindowText"="0 0 0"
 """
 
-# The symbol font in which Windows draws the glyphs of the caption buttons
-# (the close box's cross is its letter "r"), from Debian's fonts-wine. Windows
-# 95 keeps it in its fonts folder. Debian's Wine never reads the folder where
-# fonts-wine puts Wine's own fonts, and fontconfig knows no font of that name,
-# so without a copy in the prefix's fonts folder the close box shows a plain
-# "r".
-CAPTION_BUTTON_FONT = "/usr/share/wine/fonts/marlett.ttf"
+# Wine's own fonts, from Debian's fonts-wine, that Windows 95 keeps in its
+# fonts folder: the symbol font in which Windows draws the glyphs of the
+# caption buttons (the close box's cross is its letter "r"), and the bitmap
+# fonts "System" (the bold font of dialogs that name no other) and "MS Sans
+# Serif" (the dialogs' and message boxes' font), in the sizes for 96 dots per
+# inch. Debian's Wine never reads the folder where fonts-wine puts them, and
+# fontconfig knows no font of those names, so without copies in the prefix's
+# fonts folder the close box shows a plain "r" and the dialogs' texts come in
+# whatever font fontconfig offers in their place, of other widths.
+WINE_FONTS_FOLDER = "/usr/share/wine/fonts"
+WINDOWS_FONTS = ("marlett.ttf", "vgasys.fon", "sserife.fon")
 
 DESKTOP_SIZE = "800x600"
 BOOT_TIMEOUT_S = 300
@@ -243,10 +247,16 @@ def _processes_of_prefixes(chosen):
     return processes
 
 
+def processes_in(folder):
+    """(Linux process id, command) of every process, Wine's own among them,
+    of the prefixes in the folder."""
+    return _processes_of_prefixes(lambda path: path.startswith(os.path.join(folder, "")))
+
+
 def end_processes_in(folder):
     """Ends every process of the prefixes in the folder: what a run that was
     itself ended at once (killed, say) left running there."""
-    for process, _ in _processes_of_prefixes(lambda path: path.startswith(os.path.join(folder, ""))):
+    for process, _ in processes_in(folder):
         try:
             os.kill(process, signal.SIGKILL)
         except ProcessLookupError:
@@ -261,7 +271,8 @@ def make_base_prefix(path, display):
     try:
         prefix._checked(prefix.run(["wineboot", "--init"], timeout=BOOT_TIMEOUT_S), "wineboot --init")
         prefix.import_registry(PREFIX_SETTINGS.format(version=WINDOWS_95, desktop=DESKTOP_SIZE))
-        install_font(prefix, CAPTION_BUTTON_FONT)
+        for font in WINDOWS_FONTS:
+            install_font(prefix, os.path.join(WINE_FONTS_FOLDER, font))
     finally:
         prefix.stop_server()
     return prefix
@@ -273,11 +284,3 @@ def install_font(prefix, font_file):
     if not os.path.isfile(font_file):
         raise WineError("%s is missing (Debian's fonts-wine package installs it)" % font_file)
     shutil.copy(font_file, prefix.drive_c("windows", "Fonts"))
-
-
-def copy_prefix(base, path):
-    """A copy of the base prefix at path, replacing any earlier one."""
-    if os.path.exists(path):
-        shutil.rmtree(path)
-    shutil.copytree(base.path, path, symlinks=True)
-    return Prefix(path, base.display)

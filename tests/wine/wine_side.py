@@ -64,9 +64,11 @@ class WineSide:
         self._drives.append(folder)
 
     def close(self):
-        """Takes the prefixes off their bases and the CDs out of their
-        drives; the folders of failed tests stay, each prefix as its
+        """Ends what still runs in the work folder's prefixes (what a stop
+        left running), takes the prefixes off their bases and the CDs out of
+        their drives; the folders of failed tests stay, each prefix as its
         changes."""
+        wine_prefix.end_processes_in(self.work_dir)
         for path in self._prefixes:
             prefix_layers.unmount(path)
         for folder in self._drives:

@@ -8,7 +8,8 @@ Reads the name of a test from standard input, runs it, and writes one line
 of JSON to standard output: {"name", "passed", "seen" (what was seen, or
 why the test failed), "seconds"}; then the next, until standard input ends.
 Whatever else is written to standard output goes to standard error. Work
-files go to WORK_DIR; those of a failed test are kept.
+files go to WORK_DIR; those of a failed test are kept. Stopped with SIGINT
+or SIGTERM, it ends the test's Wine programs and its virtual display first.
 """
 
 import json
@@ -20,12 +21,12 @@ import traceback
 
 import display
 import isolated_network
+import stopping
 import ui_driver
 import wine_prefix
 import wine_tests
 from wine_side import Failure, WineSide
 
-X_SOCKETS = "/tmp/.X11-unix"
 # What a test may raise for a plain failure: its message is the reason.
 EXPECTED_FAILURES = (Failure, ui_driver.UiFailure, wine_prefix.WineError, OSError)
 
@@ -37,11 +38,11 @@ def own_x_sockets():
     before: in a shared folder the workers would take each other's sockets
     (and those of any other X server on the machine)."""
     try:
-        os.mkdir(X_SOCKETS)
-        os.chmod(X_SOCKETS, 0o1777)
+        os.mkdir(display.X_SOCKETS)
+        os.chmod(display.X_SOCKETS, 0o1777)
     except FileExistsError:
         pass
-    subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "tmpfs", X_SOCKETS], stdin=subprocess.DEVNULL,
+    subprocess.run(["mount", "-t", "tmpfs", "-o", "mode=1777", "tmpfs", display.X_SOCKETS], stdin=subprocess.DEVNULL,
                    check=True)
 
 
@@ -79,4 +80,4 @@ def main(arguments):
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1:]))
+    stopping.run(main, sys.argv[1:])
