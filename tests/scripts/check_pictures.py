@@ -13,9 +13,9 @@ import sys
 
 def load_demo(root):
     sys.path.insert(0, os.path.join(root, "tests", "wine"))
-    specification = importlib.util.spec_from_file_location("demo", os.path.join(root, "scripts", "demo.py"))
-    demo = importlib.util.module_from_spec(specification)
-    specification.loader.exec_module(demo)
+    module_place = importlib.util.spec_from_file_location("demo", os.path.join(root, "scripts", "demo.py"))
+    demo = importlib.util.module_from_spec(module_place)
+    module_place.loader.exec_module(demo)
     return demo
 
 
