@@ -39,4 +39,4 @@ if ! { configure_build build/windows -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cma
   echo "benchmark.sh: the Windows build failed" >&2
   exit 1
 fi
-python3 benchmark/run_benchmark.py build/windows "${rounds[@]}"
+exec python3 benchmark/run_benchmark.py build/windows "${rounds[@]}"

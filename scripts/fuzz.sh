@@ -38,6 +38,7 @@ for argument in "$@"; do
 done
 source scripts/packages.sh
 source scripts/configure.sh
+source scripts/stopping.sh
 
 corpora=build/fuzz/corpus
 if [ "$seeds_only" -eq 1 ]; then

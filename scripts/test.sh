@@ -21,6 +21,7 @@ case "${1:-}" in
 esac
 source scripts/packages.sh
 source scripts/configure.sh
+source scripts/stopping.sh
 
 ensure_packages "${PLAXINOW_WINDOWS_PACKAGES[@]}" "${PLAXINOW_HOST_PACKAGES[@]}" || exit 1
 
