@@ -48,10 +48,27 @@ def reachable(name):
     return True
 
 
+# How often a virtual display is started before its failure counts: on a
+# busy machine with several starting at once, an Xvfb has been seen, rarely,
+# to end at once with "Failed to compile keymap" and no message of the
+# keymap compiler's, where the next start of the same command came up.
+SERVER_STARTS = 3
+
+
 def start_server(size, options):
     """Starts a virtual display (Xvfb) of that size ("WIDTHxHEIGHT") with the
     further options, on the first free display number; returns (its process,
-    the number as text)."""
+    the number as text). Raises RuntimeError with Xvfb's messages when none
+    of SERVER_STARTS starts came up."""
+    for unused_start in range(SERVER_STARTS - 1):
+        try:
+            return _start_server_once(size, options)
+        except RuntimeError:
+            pass
+    return _start_server_once(size, options)
+
+
+def _start_server_once(size, options):
     read_end, write_end = os.pipe()
     with tempfile.TemporaryFile() as messages:
         server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24"] + options,
