@@ -117,8 +117,10 @@ bool Desktop::Destroy(HWND handle) {
   if (!windows_.Find(handle)) return true;
   SetVisible(handle, false, false);
   window = windows_.Find(handle);
+  if (!window) return true;
   window->destroying = true;
-  DestroyTree(handle);
+  if (active_ == handle) HandActivationOn(handle);
+  if (windows_.Find(handle)) DestroyTree(handle);
   return true;
 }
 
@@ -153,11 +155,40 @@ void Desktop::ForgetWindow(HWND handle) {
   timers_.DropWindow(handle);
   queue_.DropMessagesOf([handle](HWND target) { return target == handle; });
   if (focus_ == handle) focus_ = nullptr;
-  if (active_ == handle) {
-    const Window* owner = windows_.Find(window->owner);
-    set_active(owner && IsVisible(owner->handle) ? owner->handle : nullptr);
-  }
+  if (active_ == handle) active_ = nullptr;
   windows_.Remove(handle);
+}
+
+void Desktop::HandActivationOn(HWND going) {
+  const Window* window = windows_.Find(going);
+  HWND next = nullptr;
+  if ((window->style & WS_POPUP) && CanTakeActivation(window->owner)) {
+    next = window->owner;
+  } else {
+    const std::vector<HWND> topLevel = windows_.TopLevel();
+    const auto at = std::find(topLevel.begin(), topLevel.end(), going);
+    const auto canTake = [this](HWND candidate) { return CanTakeActivation(candidate); };
+    const auto below = std::find_if(at, topLevel.end(), canTake);
+    const auto above = std::find_if(topLevel.begin(), at, canTake);
+    next = below != topLevel.end() ? *below : above != at ? *above : nullptr;
+  }
+  if (next) {
+    SetForegroundWindow(next);
+  } else {
+    set_active(nullptr);
+  }
+}
+
+bool Desktop::CanTakeActivation(HWND handle) const {
+  const Window* window = windows_.Find(handle);
+  return window && !window->IsChild() && !window->destroying && (window->style & WS_VISIBLE) &&
+         !(window->style & WS_DISABLED);
+}
+
+void Desktop::set_focus(HWND handle) {
+  focus_ = handle;
+  Window* root = windows_.Find(windows_.Root(handle));
+  if (root && root->handle != handle) root->lastFocus = handle;
 }
 
 void Desktop::set_active(HWND handle) {
@@ -188,12 +219,17 @@ bool Desktop::SetVisible(HWND handle, bool visible, bool activate) {
   } else {
     window->style &= ~WS_VISIBLE;
     if (focus_ == handle || windows_.IsDescendant(handle, focus_)) focus_ = nullptr;
-    if (active_ == handle) active_ = nullptr;
   }
   if (visible) RecordControlsShown(handle);
   if (window->IsChild()) return wasVisible;
   pc_.screen().AddVisibility(VisibilityRecord{handle, window->text, visible, pc_.clock().Now()});
-  if (!visible) return wasVisible;
+  if (!visible) {
+    // Another program's window that goes leaves the activation to its own
+    // program's thread.
+    if (active_ == handle && window->foreign) active_ = nullptr;
+    if (active_ == handle) HandActivationOn(handle);
+    return wasVisible;
+  }
   if (activate && !window->foreign) SetForegroundWindow(handle);
   if (HasTaskbarButton(*window)) {
     queue_.AddIncoming([this, handle] {
@@ -312,6 +348,9 @@ void Desktop::SendFromOutside(HWND window, UINT message, WPARAM wParam, LPARAM l
 }
 
 void Desktop::EndProcess() {
+  // No window of the ended process takes activation or the focus any more.
+  focus_ = nullptr;
+  active_ = nullptr;
   for (HWND handle : windows_.TopLevel()) {
     const Window* window = windows_.Find(handle);
     if (window && !window->foreign) {
@@ -323,8 +362,6 @@ void Desktop::EndProcess() {
   timers_.Clear();
   icons_.Clear();
   memory_.Clear();
-  focus_ = nullptr;
-  active_ = nullptr;
 }
 
 void Desktop::DescribeWindow(std::string& out, HWND handle, int depth) const {

@@ -100,7 +100,9 @@ class Desktop {
   GlobalMemory& memory() { return memory_; }
 
   HWND focus() const { return focus_; }
-  void set_focus(HWND window) { focus_ = window; }
+  // The window gets the focus, and its top-level window remembers it as the
+  // one to give the focus back to when it is activated again.
+  void set_focus(HWND window);
   HWND active() const { return active_; }
   // The window becomes the active one, and the last active popup of the
   // window at the top of its owners (GetLastActivePopup).
@@ -108,8 +110,10 @@ class Desktop {
 
   // Shows or hides a window without WM_SHOWWINDOW (ShowWindow sends that);
   // returns whether it was visible. A top-level window that appears becomes
-  // the active window with `activate`; its appearance and going are recorded
-  // on the screen, and the shell's taskbar asks an application window that
+  // the active window with `activate`; the active window hidden hands
+  // activation on (HandActivationOn) unless it is another program's. Its
+  // appearance and going are recorded on the screen, and the shell's taskbar
+  // asks an application window that
   // appears for its text (WM_GETTEXT, delivered as a message another program
   // sent).
   bool SetVisible(HWND window, bool visible, bool activate);
@@ -124,9 +128,10 @@ class Desktop {
   // shown when `wanted` has WS_VISIBLE. Null when the procedure refuses
   // creation (the window is destroyed again) or the parent is no window.
   HWND CreateWindowFrom(WindowCreation wanted);
-  // DestroyWindow: the windows it owns first, then WM_DESTROY to the window
-  // and its children (parents first) and WM_NCDESTROY (children first); the
-  // window's timers and posted messages go with it.
+  // DestroyWindow: the windows it owns first, then the window is hidden (an
+  // active one hands activation on), then WM_DESTROY to the window and its
+  // children (parents first) and WM_NCDESTROY (children first); the window's
+  // timers and posted messages go with it.
   bool Destroy(HWND window);
 
   // The next message for the thread, by the priorities Windows uses: messages
@@ -141,6 +146,12 @@ class Desktop {
   void WaitForMessage(MSG* msg, HWND window, UINT first, UINT last);
 
  private:
+  // The active window `going` is hidden or being destroyed: its owner becomes
+  // the active window when it can take activation (a popup's owner that is
+  // visible and enabled), else the next top-level window down the Z order
+  // that can, else the first from the top that can; none when no window can.
+  void HandActivationOn(HWND going);
+  bool CanTakeActivation(HWND window) const;
   void DestroyTree(HWND window);
   void SendDestroy(HWND window);
   void SendNcDestroy(HWND window);

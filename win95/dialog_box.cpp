@@ -183,13 +183,9 @@ INT_PTR WINAPI DialogBoxParamA(HINSTANCE hInstance, LPCSTR lpTemplateName, HWND 
     return -1;
   }
   win95::RunModalLoop(dialog);
-  Window* window = desktop.windows().Find(dialog);
+  const Window* window = desktop.windows().Find(dialog);
   // A loop that WM_QUIT ended gives the default button's id, as Wine does.
   const INT_PTR result = !window ? 0 : window->dialog->ended ? window->dialog->result : window->dialog->defaultId;
-  if (!window || window->dialog->ownerDisabled) {
-    if (window) window->dialog->ownerDisabled = false;
-    if (disableOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
-  }
-  if (IsWindow(dialog)) DestroyWindow(dialog);
+  win95::CloseModal(dialog, owner, disableOwner);
   return result;
 }

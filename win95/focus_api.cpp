@@ -46,8 +46,9 @@ HWND WINAPI GetLastActivePopup(HWND hWnd) {
   return window && windows.Find(window->lastActive) ? window->lastActive : hWnd;
 }
 
-// The window becomes the active one; a dialog that gets activated puts the
-// focus on its first tab stop unless one of its controls has it already.
+// The window becomes the active one. A dialog that gets activated gives the
+// focus back to the control that had it last, or to its first tab stop when
+// that one is gone or cannot take it, unless one of its controls has it already.
 BOOL WINAPI SetForegroundWindow(HWND hWnd) {
   win95::Desktop& desktop = win95::CurrentDesktop();
   const HWND root = desktop.windows().Root(hWnd);
@@ -55,7 +56,10 @@ BOOL WINAPI SetForegroundWindow(HWND hWnd) {
   desktop.set_active(root);
   const win95::Window* window = desktop.windows().Find(root);
   const HWND focus = desktop.focus();
-  if (window->dialog && focus != root && !desktop.windows().IsDescendant(root, focus)) {
+  if (!window->dialog || focus == root || desktop.windows().IsDescendant(root, focus)) return TRUE;
+  const HWND last = window->lastFocus;
+  if (desktop.windows().IsDescendant(root, last) && IsWindowVisible(last)) SetFocus(last);
+  if (desktop.focus() != last || !last) {
     if (const HWND first = win95::FirstTabStop(root)) SetFocus(first);
   }
   return TRUE;

@@ -125,6 +125,9 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   const HWND box = CreateBox(owner, record.text, record.caption, uType);
   const bool disableOwner = owner && IsWindowEnabled(owner);
   if (disableOwner) EnableWindow(owner, FALSE);
+  // EndDialog enables the owner again before the box goes, so that the owner
+  // takes activation back from it.
+  desktop.windows().Find(box)->dialog->ownerDisabled = disableOwner;
   ShowWindow(box, SW_SHOWNORMAL);
   SetFocus(GetDlgItem(box, desktop.windows().Find(box)->dialog->defaultId));
   std::vector<int> buttons;
@@ -137,8 +140,7 @@ int WINAPI MessageBoxA(HWND hWnd, LPCSTR lpText, LPCSTR lpCaption, UINT uType) {
   const int answer = !window ? 0
                      : window->dialog->ended ? static_cast<int>(window->dialog->result)
                                              : window->dialog->defaultId;
-  if (disableOwner && IsWindow(owner)) EnableWindow(owner, TRUE);
-  if (IsWindow(box)) DestroyWindow(box);
+  win95::CloseModal(box, owner, disableOwner);
   desktop.pc().screen().Answered(recorded, answer);
   return answer;
 }

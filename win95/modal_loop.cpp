@@ -38,4 +38,13 @@ void RunModalLoop(HWND dialog) {
   }
 }
 
+void CloseModal(HWND dialog, HWND owner, bool ownerDisabled) {
+  Window* window = CurrentDesktop().windows().Find(dialog);
+  if (!window || window->dialog->ownerDisabled) {
+    if (window) window->dialog->ownerDisabled = false;
+    if (ownerDisabled && IsWindow(owner)) EnableWindow(owner, TRUE);
+  }
+  if (IsWindow(dialog)) DestroyWindow(dialog);
+}
+
 }  // namespace win95

@@ -14,6 +14,11 @@ namespace win95 {
 // the loop outside.
 void RunModalLoop(HWND dialog);
 
+// After the loop: the owner that was disabled for the dialog (`ownerDisabled`)
+// is enabled again, unless EndDialog did so already, and then the dialog is
+// destroyed; so the owner can take activation back as the dialog goes.
+void CloseModal(HWND dialog, HWND owner, bool ownerDisabled);
+
 }  // namespace win95
 
 #endif  // WIN95_MODAL_LOOP_H

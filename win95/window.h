@@ -48,6 +48,7 @@ struct Window {
   bool foreign = false;   // opened by another program on the PC
   DWORD processId = 0;    // the process that made it; 0 for a program not modelled as a process
   HWND lastActive = nullptr;  // a top-level window's: it or the window it owns that was active last
+  HWND lastFocus = nullptr;   // a top-level window's: the window in it that had the focus last
   bool needsPaint = false;
   bool destroying = false;
   HICON bigIcon = nullptr;

@@ -645,8 +645,10 @@ TEST(ConnectDialog, AFailureReportedWhileAnotherBoxIsUpIsToldOverItAndTheDialogC
       home.pc.ras().ScriptDial("Work", {{100, RASCS_OpenPort, 0}, {400, RASCS_Disconnected, kNoCarrier}});
       home.pc.clock().Schedule(1000, [&home] { home.Notify(RASCS_Disconnected, kNoCarrier); });
     }
-    // A key waits for the dialog to take input again; a look would not.
-    person.Wait(2500).PressTab().Look().Click(IDCANCEL);
+    // The person goes on once both boxes are answered (by 3000 ms): the first
+    // box's end enables the dialog again while the second is still up. A key
+    // waits for the dialog to take input again; a look would not.
+    person.Wait(3500).PressTab().Look().Click(IDCANCEL);
 
     EXPECT_EQ(IDCANCEL, home.RunDialog());
 

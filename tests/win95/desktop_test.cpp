@@ -1,7 +1,8 @@
 // What the simulated desktop does that Windows' own programs do on a real PC
 // and that no conformance check under Wine can show: the taskbar asking an
-// application window for its text, windows of other programs, and the
-// records of the texts windows showed and of GDI calls.
+// application window for its text, windows of other programs, the end of
+// the process with its windows, and the records of the texts windows showed
+// and of GDI calls.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -85,6 +86,43 @@ TEST(Win95Desktop, AnotherProgramsWindowIsSeenButNotTouched) {
     EXPECT_EQ(nullptr, FindWindowA(nullptr, testpc::kSetupWindowTitle));
     EXPECT_THROW(home.pc.desktop().CloseForeignWindow(setup), std::invalid_argument);
   });
+}
+
+int g_messagesAfterTheRun = 0;
+bool g_runOver = false;
+
+// A control's procedure in front of its own (kept in GWLP_USERDATA), counting
+// what comes once the run is over.
+LRESULT CALLBACK CountingAfterTheRunProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (g_runOver) ++g_messagesAfterTheRun;
+  const auto own = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return CallWindowProcA(own, window, message, wParam, lParam);
+}
+
+// The process ends with its dialogs up, one over the other: activation goes to
+// neither, and so the focus to none of the lower one's controls, as no code of
+// the process runs any more.
+TEST(Win95Desktop, AProcessThatEndsHandsActivationToNoneOfItsWindows) {
+  testpc::LauncherPc home;
+  g_messagesAfterTheRun = 0;
+  g_runOver = false;
+  HWND upper = nullptr;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&upper] {
+    const HINSTANCE module = GetModuleHandleA(nullptr);
+    const HWND lower = CreateDialogParamA(module, MAKEINTRESOURCEA(IDD_WELCOME), nullptr, nullptr, 0);
+    ShowWindow(lower, SW_SHOW);
+    for (HWND control = GetWindow(lower, GW_CHILD); control; control = GetWindow(control, GW_HWNDNEXT)) {
+      SetWindowLongPtrA(control, GWLP_USERDATA, GetWindowLongPtrA(control, GWLP_WNDPROC));
+      SetWindowLongPtrA(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingAfterTheRunProc));
+    }
+    upper = CreateDialogParamA(module, MAKEINTRESOURCEA(IDD_WELCOME), nullptr, nullptr, 0);
+    ShowWindow(upper, SW_SHOW);
+    g_runOver = true;
+  });
+  EXPECT_FALSE(IsWindow(upper));
+  EXPECT_EQ(nullptr, GetActiveWindow());
+  EXPECT_EQ(nullptr, GetFocus());
+  EXPECT_EQ(0, g_messagesAfterTheRun);
 }
 
 TEST(Win95Desktop, GdiCallsAreRecordedAndASecondDeleteFails) {

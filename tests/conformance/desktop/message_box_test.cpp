@@ -65,4 +65,45 @@ TEST_F(MessageBoxTest, TheBoxIsAWindowOverItsDisabledOwner) {
   DestroyWindow(owner);
 }
 
+// A second box over the same owner comes while the first is up, and the first
+// is answered before it: the first box's end enables the owner it disabled,
+// while the second is still up; the second, which found the owner disabled,
+// leaves it so.
+TEST_F(MessageBoxTest, TheFirstOfTwoBoxesEnablesTheOwnerAsItEnds) {
+  constexpr UINT_PTR kSecondBox = 2;
+  BOOL enabledUnderSecond = FALSE;
+  bool secondSeenAlone = false;
+  DialogProbe probe;
+  probe.handle = [&](HWND window, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
+    if (message != WM_TIMER) return FALSE;
+    if (wParam == kSecondBox) {
+      KillTimer(window, kSecondBox);
+      SetTimer(window, kTick, 20, nullptr);
+      MessageBoxA(window, "The second box.", "Conformance Second Box", MB_OK);
+      return TRUE;
+    }
+    const HWND first = FindWindowA("#32770", "Conformance First Box");
+    const HWND second = FindWindowA("#32770", "Conformance Second Box");
+    if (second && IsWindowVisible(second) && !(first && IsWindowVisible(first)) && !secondSeenAlone) {
+      secondSeenAlone = true;
+      enabledUnderSecond = IsWindowEnabled(window);
+    }
+    return TRUE;
+  };
+  const HWND owner =
+      CreateDialogParamA(Module(), MAKEINTRESOURCEA(IDD_PLAIN), nullptr, ProbeDialogProc, AsParam(probe));
+  ShowWindow(owner, SW_SHOW);
+  SetTimer(owner, kSecondBox, 100, nullptr);
+  AnswerMessageBox("Conformance First Box", IDOK, 300);
+  AnswerMessageBox("Conformance Second Box", IDOK, 600);
+
+  EXPECT_EQ(IDOK, MessageBoxA(owner, "The first box.", "Conformance First Box", MB_OK));
+
+  EXPECT_TRUE(secondSeenAlone);
+  EXPECT_TRUE(enabledUnderSecond);
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  KillTimer(owner, kTick);
+  DestroyWindow(owner);
+}
+
 }  // namespace
