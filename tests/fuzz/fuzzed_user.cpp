@@ -13,7 +13,6 @@ namespace fuzz {
 namespace {
 
 using testpc::kProbeCaption;
-using testpc::kSignUpCaption;
 using testpc::kWelcomeCaption;
 
 // How long the user takes, from at once to longer than the probe's time-out.
@@ -76,11 +75,10 @@ void FirstGoAt(win95::DialogScript& script, const std::string& caption, uint8_t 
 }
 
 // A dialog still there a minute after the user's first go (the key went
-// astray, say: a box that came and went over it may have taken the keyboard
-// with it) gets Cancel, or Escape where the user knows of no Cancel.
+// astray, say) gets Cancel, or Escape where the user knows of no Cancel.
 void GiveUpOn(win95::DialogScript& script, const std::string& caption) {
   script.Wait(kGiveUpAfterMs);
-  if (caption == kWelcomeCaption || caption == kProbeCaption || caption == kSignUpCaption) {
+  if (caption == kWelcomeCaption || caption == kProbeCaption) {
     script.Click(IDCANCEL);
   } else {
     script.PressEscape();

@@ -73,4 +73,26 @@ TEST(SignUpDialog, SigningUpIsOkEverythingElseCancels) {
   }
 }
 
+// A box of another part of the launcher, with no owner, comes and goes over
+// the offer (the CD prompt, say): the offer is the active window again, and
+// the user's Escape reaches it.
+void CALLBACK ShowUnownedBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  MessageBoxA(nullptr, "Please insert the CD.", "Unowned Box", MB_OKCANCEL);
+}
+
+TEST(SignUpDialog, EscapeCancelsItAfterABoxWithoutAnOwnerWentOverIt) {
+  testpc::LauncherPc home;
+  home.pc.user().Answer("Unowned Box", IDOK).After(500);
+  home.pc.user().OnDialog(testpc::kSignUpCaption).Wait(2000).PressEscape();
+  INT_PTR result = 0;
+  testpc::RunInLauncherProcess(home.pc, home.launcherPath, [&result] {
+    SetTimer(nullptr, 0, 100, ShowUnownedBox);
+    CSignUpDlg offer;
+    result = offer.DoModal();
+  });
+  EXPECT_EQ(IDCANCEL, result);
+  EXPECT_EQ(home.pc.user().Unfinished(), "");
+}
+
 }  // namespace
