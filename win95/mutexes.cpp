@@ -10,17 +10,18 @@ namespace win95 {
 
 Mutexes::Mutexes(Pc& pc) : pc_(pc) {}
 
-bool Mutexes::Exists(const std::string& name) const {
-  return !name.empty() && std::any_of(handles_.begin(), handles_.end(),
-                                      [&name](const auto& entry) { return entry.second.mutex->name == name; });
+bool Mutexes::Exists(const std::string& name) const { return Find(name) != nullptr; }
+
+std::shared_ptr<Mutexes::Mutex> Mutexes::Find(const std::string& name) const {
+  if (name.empty()) return nullptr;
+  const auto named = std::find_if(handles_.begin(), handles_.end(),
+                                  [&name](const auto& entry) { return entry.second.mutex->name == name; });
+  return named != handles_.end() ? named->second.mutex : nullptr;
 }
 
 HANDLE Mutexes::Create(LPCSTR name) {
   const std::string wanted = name != nullptr ? name : "";
-  std::shared_ptr<Mutex> mutex;
-  for (const auto& entry : handles_) {
-    if (!wanted.empty() && entry.second.mutex->name == wanted) mutex = entry.second.mutex;
-  }
+  std::shared_ptr<Mutex> mutex = Find(wanted);
   pc_.system().SetLastError(mutex ? ERROR_ALREADY_EXISTS : ERROR_SUCCESS);
   if (!mutex) mutex = std::make_shared<Mutex>(Mutex{wanted});
   const HANDLE handle = reinterpret_cast<HANDLE>(nextHandle_);

@@ -52,6 +52,9 @@ class Mutexes {
     DWORD processId = 0;
   };
 
+  // The mutex of that name, when a handle to it is open (none for no name).
+  std::shared_ptr<Mutex> Find(const std::string& name) const;
+
   Pc& pc_;
   std::map<HANDLE, Handle> handles_;
   // Above the process and thread handles (programs.h), so that no two
